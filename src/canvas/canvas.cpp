@@ -1,0 +1,118 @@
+#include "canvas/canvas.h"
+
+#include <QImageReader>
+#include <QPainter>
+#include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/errors.h"
+
+namespace tarvex {
+
+namespace {
+
+// Far beyond any picture, near enough that a float keeps whole pixels exact.
+constexpr double kGuard = 1e7;
+
+// Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
+  double t0 = 0, t1 = 1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      double t = q[i] / p[i];
+      if (p[i] < 0) {
+        if (t > t1) return false;
+        t0 = std::max(t0, t);
+      } else {
+        if (t < t0) return false;
+        t1 = std::min(t1, t);
+      }
+    }
+  }
+  double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
+  x1 = ax, y1 = ay, x2 = bx, y2 = by;
+  return true;
+}
+
+int nearestPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+}  // namespace
+
+Canvas::Canvas(int width, int height, Rgb back) : image_(width, height, QImage::Format_RGB32), back_(back) {
+  image_.fill(back_);
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  const int w = width(), h = height();
+  if (!clipSegment(x1, y1, x2, y2, -kGuard, -kGuard, kGuard, kGuard)) return;
+  // The ends as the picture takes them: single precision, then the nearest pixel.
+  x1 = float(x1), y1 = float(y1), x2 = float(x2), y2 = float(y2);
+  // Clip to a margin just outside the picture so that rounding never loses an edge pixel.
+  if (!clipSegment(x1, y1, x2, y2, -1.0, -1.0, w, h)) return;
+  int ax = nearestPixel(x1), ay = nearestPixel(y1), bx = nearestPixel(x2), by = nearestPixel(y2);
+  if (lastValid_ && ax == lastX1_ && ay == lastY1_ && bx == lastX2_ && by == lastY2_ && color == lastColor_) return;
+
+  const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  const bool inside = ax >= 0 && ax < w && bx >= 0 && bx < w && ay >= 0 && ay < h && by >= 0 && by < h;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  int x = ax, y = ay, err = dx + dy;
+  for (;;) {
+    if (inside || (x >= 0 && x < w && y >= 0 && y < h)) reinterpret_cast<Rgb*>(bits + y * stride)[x] = color;
+    if (x == bx && y == by) break;
+    int e2 = 2 * err;
+    if (e2 >= dy) err += dy, x += sx;
+    if (e2 <= dx) err += dx, y += sy;
+  }
+  ++generation_;
+  lastValid_ = true;
+  lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
+  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
+  auto clampPixel = [](double v, int n) { return int(std::clamp<double>(std::floor(float(v) + 0.5), -1, n)); };
+  int left = clampPixel(std::min(x1, x2), width()), right = clampPixel(std::max(x1, x2), width());
+  int top = clampPixel(std::min(y1, y2), height()), bottom = clampPixel(std::max(y1, y2), height());
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
+  for (int y = top; y <= bottom; ++y) {
+    Rgb* row = reinterpret_cast<Rgb*>(image_.scanLine(y));
+    std::fill(row + left, row + right + 1, color);
+  }
+  changed();
+}
+
+void Canvas::clear() {
+  image_.fill(back_);
+  changed();
+}
+
+void Canvas::loadBmp(const std::string& path, const std::string& shown) {
+  QImageReader reader(QString::fromStdString(path), "BMP");
+  QImage picture = reader.read();
+  if (picture.isNull())
+    fail(ErrorKind::File, "Cannot read " + shown + " as a bitmap: " + reader.errorString().toStdString());
+  image_.fill(back_);
+  QPainter painter(&image_);
+  painter.drawImage(0, 0, picture);
+  painter.end();
+  changed();
+}
+
+void Canvas::saveBmp(const std::string& path, const std::string& shown) const {
+  QSaveFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::WriteOnly) || !image_.save(&file, "BMP") || !file.commit())
+    fail(ErrorKind::File, "Cannot write " + shown + ": " + file.errorString().toStdString());
+}
+
+}  // namespace tarvex

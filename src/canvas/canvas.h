@@ -1,0 +1,59 @@
+// Canvas: a W x H pixel picture that keeps its image, with fast lines and boxes.
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <string>
+
+namespace tarvex {
+
+// A colour as the canvas stores it: 0xffRRGGBB.
+using Rgb = uint32_t;
+constexpr Rgb rgb(int r, int g, int b) { return 0xff000000u | (uint32_t(r) << 16) | (uint32_t(g) << 8) | uint32_t(b); }
+constexpr Rgb kWhite = rgb(255, 255, 255);
+constexpr Rgb kBlack = rgb(0, 0, 0);
+
+// A picture of W x H pixels, origin top-left, y down. End points are pixel positions given as
+// doubles; each is taken as a single-precision value and rounded to the nearest pixel (halves
+// up), and both end pixels are set. Anything outside the picture is clipped away; an end that is
+// not finite draws nothing.
+class Canvas {
+ public:
+  Canvas(int width, int height, Rgb back = kWhite);
+
+  int width() const { return image_.width(); }
+  int height() const { return image_.height(); }
+  Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
+  const QImage& image() const { return image_; }
+  // Counts every change of the picture, so a view can tell when to repaint.
+  uint64_t generation() const { return generation_; }
+
+  void line(double x1, double y1, double x2, double y2, Rgb color);
+  // A filled box between a corner and the opposite corner, both included.
+  void box(double x1, double y1, double x2, double y2, Rgb color);
+  // Clears the picture to the back colour.
+  void clear();
+  Rgb back() const { return back_; }
+  void setBack(Rgb back) { back_ = back; }
+
+  // Replaces the picture with the BMP file at `path` (drawn from the top-left; where it is smaller
+  // the rest is the back colour). A file that cannot be read as a BMP throws File naming `shown`.
+  void loadBmp(const std::string& path, const std::string& shown);
+  // Writes the whole W x H picture as a BMP file, whole or not at all; failure throws File.
+  void saveBmp(const std::string& path, const std::string& shown) const;
+
+ private:
+  void changed() {
+    ++generation_;
+    lastValid_ = false;
+  }
+  QImage image_;
+  Rgb back_;
+  uint64_t generation_ = 0;
+  // A ruled fill draws the same pixel line over and over: a repeat of the last line is skipped.
+  bool lastValid_ = false;
+  int lastX1_ = 0, lastY1_ = 0, lastX2_ = 0, lastY2_ = 0;
+  Rgb lastColor_ = 0;
+};
+
+}  // namespace tarvex

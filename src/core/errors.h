@@ -1,0 +1,31 @@
+// The one error type of the program's logic, and the boundary every event handler runs in.
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace tarvex {
+
+// What went wrong, in the terms of the user's action.
+enum class ErrorKind { File, Read, Input, Range, View, Limit };
+
+// A failure of an action: its kind and a text that can be shown to the user as it stands.
+class TarvexError : public std::runtime_error {
+ public:
+  TarvexError(ErrorKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+  ErrorKind kind() const { return kind_; }
+
+ private:
+  ErrorKind kind_;
+};
+
+[[noreturn]] inline void fail(ErrorKind kind, const std::string& text) { throw TarvexError(kind, text); }
+
+// Where the boundary sends a failure's text (the window's message box, or a test's record).
+using MessageSink = std::function<void(const std::string& text)>;
+
+// Runs one handler; any failure is handed to `sink` and goes no further. Returns false on failure.
+bool runHandler(const std::function<void()>& handler, const MessageSink& sink);
+
+}  // namespace tarvex

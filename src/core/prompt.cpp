@@ -1,0 +1,26 @@
+#include "core/prompt.h"
+
+namespace tarvex {
+
+void openPrompt(Controls& controls, const Prompt& prompt) {
+  for (const auto& name : prompt.boxes) controls.setVisible(name, true);
+  for (const auto& name : prompt.others) controls.setVisible(name, true);
+  if (!prompt.boxes.empty()) controls.setFocus(prompt.boxes.front());
+}
+
+std::vector<std::string> closePrompt(Controls& controls, const Prompt& prompt) {
+  std::vector<std::string> texts;
+  for (const auto& name : prompt.boxes) texts.push_back(controls.text(name));
+  escapePrompt(controls, prompt);
+  return texts;
+}
+
+void escapePrompt(Controls& controls, const Prompt& prompt) {
+  for (const auto& name : prompt.boxes) {
+    controls.setText(name, "");
+    controls.setVisible(name, false);
+  }
+  for (const auto& name : prompt.others) controls.setVisible(name, false);
+}
+
+}  // namespace tarvex

@@ -1,0 +1,29 @@
+// The view: eye, focus, magnification, offsets, presets and the projection's plane.
+#pragma once
+
+#include "core/value.h"
+#include "model/checked.h"
+
+namespace tarvex {
+
+struct ViewState {
+  Value eyex, eyey, eyez;  // absolute while eyerelative is 0, then eye minus focus
+  double savedeyex = 0, savedeyey = 0, savedeyez = 0;
+  Value focusx, focusy, focusz;
+  Value magnification;  // ten times the value shown
+  Value vertoffset, horizoffset;  // pixels
+  double presets[13][10] = {};    // presets 1..12, values 1..9
+  double wiremode = 0;            // 0 before the start-up draw, 1 project only, 2 draw
+  double eyerelative = 0, pointsfocused = 0, skipsetup = 0, firstdraw = 0, upready = 0;
+};
+
+struct ViewPlane {
+  double viewcentrex = 0, viewcentrey = 0, viewcentrez = 0;  // centre and normal of the view plane
+  double viewanchorx = 0, viewanchory = 0, viewanchorz = 0;  // 0.94, 0.94, 0.95 times the eye
+  double pointindex = 0;       // the point projectpoint projects
+  double groupindex = 0;       // wire group being drawn; 11 for framing lines
+  double stepcount = 0;        // countdown of the clipping walk from 299
+  double redrawstepcount = 0;  // the same countdown in the redraw
+};
+
+}  // namespace tarvex

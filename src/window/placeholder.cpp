@@ -1,0 +1,1 @@
+// The window library is filled in by the window code.
