@@ -1,6 +1,8 @@
 // The view: eye, focus, magnification, offsets, presets and the projection's plane.
 #pragma once
 
+#include <string>
+
 #include "core/value.h"
 #include "model/checked.h"
 
@@ -14,7 +16,11 @@ struct ViewState {
   Value vertoffset, horizoffset;  // pixels
   double presets[13][10] = {};    // presets 1..12, values 1..9
   double wiremode = 0;            // 0 before the start-up draw, 1 project only, 2 draw
-  double eyerelative = 0, pointsfocused = 0, skipsetup = 0, firstdraw = 0, upready = 0;
+  double eyerelative = 0, pointsfocused = 0, skipsetup = 0, upready = 0;
+  std::string firstdraw;  // "AUTOMA" until the first draw has nudged the view, then "PROMPT"
+  double shownperpx = 0, shownperpy = 0, shownperpz = 0;  // the absolute eye as the boxes show it
+  double shownmag = 0;                                    // the magnification as shown
+  double viewstep = 0;  // signed step of the last focus button along its axis
 };
 
 struct ViewPlane {
@@ -22,6 +28,7 @@ struct ViewPlane {
   double viewanchorx = 0, viewanchory = 0, viewanchorz = 0;  // 0.94, 0.94, 0.95 times the eye
   double pointindex = 0;       // the point projectpoint projects
   double groupindex = 0;       // wire group being drawn; 11 for framing lines
+  double colornumber = 0;      // palette entry of the wire group being drawn
   double stepcount = 0;        // countdown of the clipping walk from 299
   double redrawstepcount = 0;  // the same countdown in the redraw
 };
