@@ -23,4 +23,11 @@ void escapePrompt(Controls& controls, const Prompt& prompt) {
   for (const auto& name : prompt.others) controls.setVisible(name, false);
 }
 
+const char* const kCloseHint = "  Click anywhere in this box to close this box.";
+
+void showMessage(Controls& controls, const std::string& text) {
+  controls.setText("colorprompt", text + kCloseHint);
+  controls.setVisible("colorprompt", true);
+}
+
 }  // namespace tarvex

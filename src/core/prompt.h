@@ -25,4 +25,9 @@ std::vector<std::string> closePrompt(Controls& controls, const Prompt& prompt);
 // Escape: empties the boxes and hides the prompt's controls; nothing else changes.
 void escapePrompt(Controls& controls, const Prompt& prompt);
 
+// The program's message box: `text` followed by the line that tells how to close it, shown in
+// `colorprompt`. Used for every refusal, and for notices of actions that go on.
+void showMessage(Controls& controls, const std::string& text);
+extern const char* const kCloseHint;  // "  Click anywhere in this box to close this box."
+
 }  // namespace tarvex
