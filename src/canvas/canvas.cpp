@@ -16,9 +16,11 @@ namespace {
 // Far beyond any picture, near enough that a float keeps whole pixels exact.
 constexpr double kGuard = 1e7;
 
-// Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left.
+// Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
+// that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
   double t0 = 0, t1 = 1;
+  int edge0 = -1, edge1 = -1;
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
@@ -26,18 +28,25 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
     if (p[i] == 0) {
       if (q[i] < 0) return false;
     } else {
-      double t = q[i] / p[i];
+      const double t = q[i] / p[i];
       if (p[i] < 0) {
         if (t > t1) return false;
-        t0 = std::max(t0, t);
+        if (t > t0) t0 = t, edge0 = i;
       } else {
         if (t < t0) return false;
-        t1 = std::min(t1, t);
+        if (t < t1) t1 = t, edge1 = i;
       }
     }
   }
-  double ax = x1 + t0 * dx, ay = y1 + t0 * dy, bx = x1 + t1 * dx, by = y1 + t1 * dy;
-  x1 = ax, y1 = ay, x2 = bx, y2 = by;
+  const double edges[4] = {xlo, xhi, ylo, yhi};
+  auto cut = [&](double t, int edge, double& x, double& y) {
+    x = edge < 2 ? edges[edge] : x1 + t * dx;
+    y = edge < 2 ? y1 + t * dy : edges[edge];
+  };
+  double ax = x1, ay = y1;
+  if (edge0 >= 0) cut(t0, edge0, ax, ay);
+  if (edge1 >= 0) cut(t1, edge1, x2, y2);
+  x1 = ax, y1 = ay;
   return true;
 }
 
@@ -52,7 +61,12 @@ Canvas::Canvas(int width, int height, Rgb back) : image_(width, height, QImage::
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   const int w = width(), h = height();
-  if (!clipSegment(x1, y1, x2, y2, -kGuard, -kGuard, kGuard, kGuard)) return;
+  if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kGuard) {
+    // Halved, so that the distance between two ends near the double range cannot overflow.
+    double hx1 = x1 * 0.5, hy1 = y1 * 0.5, hx2 = x2 * 0.5, hy2 = y2 * 0.5;
+    if (!clipSegment(hx1, hy1, hx2, hy2, -kGuard / 2, -kGuard / 2, kGuard / 2, kGuard / 2)) return;
+    x1 = hx1 * 2, y1 = hy1 * 2, x2 = hx2 * 2, y2 = hy2 * 2;
+  }
   // The ends as the picture takes them: single precision, then the nearest pixel.
   x1 = float(x1), y1 = float(y1), x2 = float(x2), y2 = float(y2);
   // Clip to a margin just outside the picture so that rounding never loses an edge pixel.

@@ -31,7 +31,8 @@ bool hasForbidden(std::string_view name) {
 std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
                          NameRule rule, std::string_view verb, std::string_view prefix) {
   std::string fileName = std::string(prefix) + std::string(name) + std::string(suffix);
-  bool bad = hasForbidden(fileName) || fileName == "." || fileName == ".." ||
+  // "." and ".." are refused as names even where a suffix would make a harmless file of them.
+  bool bad = hasForbidden(fileName) || name == "." || name == ".." || fileName == "." || fileName == ".." ||
              (rule != NameRule::Plain && isDeviceName(name)) ||
              (rule == NameRule::UserFileNonEmpty && name.empty());
   // A second look at the joined path: it must still lie directly inside the folder.

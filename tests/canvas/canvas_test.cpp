@@ -1,0 +1,325 @@
+#include "canvas/canvas.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+
+namespace tarvex {
+namespace {
+
+constexpr Rgb kBack = rgb(10, 20, 30);
+constexpr Rgb kInk = rgb(200, 100, 50);
+
+// The picture as rows of text, '#' for kInk and '.' for the back colour: pixel-exact and readable.
+std::vector<std::string> rows(const Canvas& c) {
+  std::vector<std::string> out;
+  for (int y = 0; y < c.height(); ++y) {
+    std::string row;
+    for (int x = 0; x < c.width(); ++x) row += c.pixel(x, y) == kInk ? '#' : c.pixel(x, y) == kBack ? '.' : '?';
+    out.push_back(row);
+  }
+  return out;
+}
+
+const std::vector<std::string> kEmpty(6, "..........");
+
+struct LineCase {
+  const char* name;
+  double x1, y1, x2, y2;
+  std::vector<std::string> picture;  // 10 x 6
+};
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// clang-format off
+const LineCase kLines[] = {
+    {"horizontal", 1, 2, 6, 2, {"..........", "..........", ".######...", "..........", "..........", ".........."}},
+    {"vertical", 3, 0, 3, 5, {"...#......", "...#......", "...#......", "...#......", "...#......", "...#......"}},
+    {"45 degrees", 0, 0, 5, 5, {"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#...."}},
+    {"45 degrees upwards", 2, 5, 7, 0,
+     {".......#..", "......#...", ".....#....", "....#.....", "...#......", "..#......."}},
+    {"shallow", 0, 0, 9, 3, {"##........", "..###.....", ".....###..", "........##", "..........", ".........."}},
+    {"shallow drawn backwards", 9, 3, 0, 0,
+     {"##........", "..###.....", ".....###..", "........##", "..........", ".........."}},
+    {"steep", 1, 0, 3, 5, {".#........", ".#........", "..#.......", "..#.......", "...#......", "...#......"}},
+    {"zero length is one pixel", 4.2, 3.7, 4.2, 3.7,
+     {"..........", "..........", "..........", "..........", "....#.....", ".........."}},
+    {"ends round to the nearest pixel, halves up", 0.5, 0.5, 3.5, 0.5,
+     {"..........", ".####.....", "..........", "..........", "..........", ".........."}},
+    {"just below a half rounds down", 2.49, 2.49, 2.49, 2.49,
+     {"..........", "..........", "..#.......", "..........", "..........", ".........."}},
+    {"-0.5 rounds up into the picture", -0.5, -0.5, -0.5, -0.5,
+     {"#.........", "..........", "..........", "..........", "..........", ".........."}},
+    {"-0.6 rounds out of the picture", -0.6, 2, -0.6, 2, kEmpty},
+    {"9.5 rounds out of the picture", 9.5, 2, 9.5, 2, kEmpty},
+    {"left end outside", -5, 2, 4, 2, {"..........", "..........", "#####.....", "..........", "..........", ".........."}},
+    {"right end outside", 5, 3, 50, 3, {"..........", "..........", "..........", ".....#####", "..........", ".........."}},
+    {"both ends outside", 2, -100, 2, 100, {"..#.......", "..#.......", "..#.......", "..#.......", "..#.......", "..#......."}},
+    {"diagonal from outside", -3, -3, 3, 3,
+     {"#.........", ".#........", "..#.......", "...#......", "..........", ".........."}},
+    {"across a corner", -2, 3, 3, -2, {".#........", "#.........", "..........", "..........", "..........", ".........."}},
+    {"wholly left", -9, 1, -1, 5, kEmpty},
+    {"wholly below", 0, 6.6, 9, 40, kEmpty},
+    {"wholly outside, passing a corner", -3, 1, 1, -3, kEmpty},
+    {"the 999 of a given-up end", 0, 0, 999, 999,
+     {"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#...."}},
+    {"huge ends", -1e12, 3, 1e12, 3, {"..........", "..........", "..........", "##########", "..........", ".........."}},
+    {"huge diagonal", 1e12, 1e12, -1e12, -1e12,
+     {"#.........", ".#........", "..#.......", "...#......", "....#.....", ".....#...."}},
+    {"ends beyond single precision", -1e300, 1, 1e300, 1,
+     {"..........", "##########", "..........", "..........", "..........", ".........."}},
+    {"ends whose distance overflows a double", -1.7e308, 4, 1.7e308, 4,
+     {"..........", "..........", "..........", "..........", "##########", ".........."}},
+    {"huge and wholly outside", -1e12, -5, 1e12, -5, kEmpty},
+    {"NaN end", kNaN, 1, 3, 1, kEmpty},
+    {"NaN end y", 1, 1, 3, kNaN, kEmpty},
+    {"infinite end", 1, 1, kInf, 1, kEmpty},
+    {"minus infinite end", 1, -kInf, 3, 1, kEmpty},
+};
+// clang-format on
+
+TEST(CanvasLine, DrawsExactPixels) {
+  for (const auto& c : kLines) {
+    Canvas canvas(10, 6, kBack);
+    canvas.line(c.x1, c.y1, c.x2, c.y2, kInk);
+    EXPECT_EQ(rows(canvas), c.picture) << c.name;
+  }
+}
+
+// Many lines with random sub-pixel ends: each end's pixel is set, and nothing beyond the box
+// around the two end pixels is touched.
+TEST(CanvasLine, SetsBothEndPixelsAndStaysBetweenThem) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> xs(-0.49f, 39.49f), ys(-0.49f, 29.49f);
+  for (int i = 0; i < 2000; ++i) {
+    Canvas canvas(40, 30, kBack);
+    const double x1 = xs(random), y1 = ys(random), x2 = xs(random), y2 = ys(random);
+    canvas.line(x1, y1, x2, y2, kInk);
+    const int ax = int(std::floor(x1 + 0.5)), ay = int(std::floor(y1 + 0.5));
+    const int bx = int(std::floor(x2 + 0.5)), by = int(std::floor(y2 + 0.5));
+    ASSERT_EQ(canvas.pixel(ax, ay), kInk) << x1 << ',' << y1 << " - " << x2 << ',' << y2;
+    ASSERT_EQ(canvas.pixel(bx, by), kInk) << x1 << ',' << y1 << " - " << x2 << ',' << y2;
+    int count = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x)
+        if (canvas.pixel(x, y) == kInk) {
+          ++count;
+          ASSERT_TRUE(x >= std::min(ax, bx) && x <= std::max(ax, bx) && y >= std::min(ay, by) && y <= std::max(ay, by));
+        }
+    EXPECT_EQ(count, std::max(std::abs(bx - ax), std::abs(by - ay)) + 1);
+  }
+}
+
+TEST(CanvasLine, FarAndBrokenEndsCostNoTime) {
+  Canvas canvas(1136, 710, kBack);
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < 20000; ++i) {
+    canvas.line(-1e12, -1e12 + i, 1e12, 1e12, kInk);
+    canvas.line(-1.7e308, -5, 1.7e308, -6, kInk);
+    canvas.line(kNaN, 0, 1e12, 1, kInk);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+TEST(CanvasLine, RepeatedLineIsDrawnAgainAfterAnythingElseChangedThePicture) {
+  Canvas canvas(10, 6, kBack);
+  const std::vector<std::string> line = {"..........", "..........", ".######...",
+                                         "..........", "..........", ".........."};
+  canvas.line(1, 2, 6, 2, kInk);
+  canvas.box(0, 0, 9, 5, kBack);
+  canvas.line(1, 2, 6, 2, kInk);
+  EXPECT_EQ(rows(canvas), line) << "after a box";
+
+  canvas.clear();
+  canvas.line(1.2, 2.1, 6.3, 1.9, kInk);  // same pixels as before, other ends
+  EXPECT_EQ(rows(canvas), line) << "after a clear";
+
+  canvas.line(3, 0, 3, 5, kBack);
+  canvas.line(1, 2, 6, 2, kInk);
+  EXPECT_EQ(rows(canvas), line) << "after another line crossed it";
+
+  canvas.line(1, 2, 6, 2, kBack);
+  EXPECT_EQ(rows(canvas), kEmpty) << "the same line in another colour";
+}
+
+TEST(CanvasBox, FillsBetweenCornersInAnyOrderBothIncluded) {
+  const std::vector<std::string> expected = {"..........", "..........", ".####.....",
+                                             ".####.....", ".####.....", ".........."};
+  const double corners[][4] = {{1, 2, 4, 4}, {4, 4, 1, 2}, {1, 4, 4, 2}, {4, 2, 1, 4}, {0.5, 1.5, 4.4, 4.49}};
+  for (const auto& k : corners) {
+    Canvas canvas(10, 6, kBack);
+    canvas.box(k[0], k[1], k[2], k[3], kInk);
+    EXPECT_EQ(rows(canvas), expected) << k[0] << ',' << k[1] << " - " << k[2] << ',' << k[3];
+  }
+}
+
+TEST(CanvasBox, IsClippedToThePicture) {
+  const struct {
+    double x1, y1, x2, y2;
+    std::vector<std::string> picture;
+  } cases[] = {
+      {-5, -5, 1, 1, {"##........", "##........", "..........", "..........", "..........", ".........."}},
+      {8, 4, 1e12, 1e12, {"..........", "..........", "..........", "..........", "........##", "........##"}},
+      {-1e300, 5, 1e300, 99, {"..........", "..........", "..........", "..........", "..........", "##########"}},
+      {3, 3, 3, 3, {"..........", "..........", "..........", "...#......", "..........", ".........."}},
+      {-9, 0, -1, 5, kEmpty},
+      {10, 0, 20, 5, kEmpty},
+      {0, 6, 9, 9, kEmpty},
+      {kNaN, 0, 5, 5, kEmpty},
+      {0, 0, 5, kInf, kEmpty},
+  };
+  for (const auto& c : cases) {
+    Canvas canvas(10, 6, kBack);
+    canvas.box(c.x1, c.y1, c.x2, c.y2, kInk);
+    EXPECT_EQ(rows(canvas), c.picture) << c.x1 << ',' << c.y1 << " - " << c.x2 << ',' << c.y2;
+  }
+}
+
+TEST(CanvasClear, FillsWithTheCurrentBackColour) {
+  Canvas canvas(10, 6, kInk);
+  canvas.line(0, 0, 9, 5, kBlack);
+  canvas.setBack(kBack);
+  canvas.clear();
+  EXPECT_EQ(rows(canvas), kEmpty);
+}
+
+// A canvas with a little of everything on it: lines in several colours, a box.
+Canvas scribbled(int w, int h) {
+  Canvas canvas(w, h, kBack);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> xs(-5, w + 5), ys(-5, h + 5);
+  std::uniform_int_distribution<int> component(0, 255);
+  for (int i = 0; i < 60; ++i)
+    canvas.line(xs(random), ys(random), xs(random), ys(random),
+                rgb(component(random), component(random), component(random)));
+  canvas.box(2, 2, 5, 4, kInk);
+  return canvas;
+}
+
+bool samePixels(const Canvas& a, const Canvas& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return false;
+  return true;
+}
+
+class CanvasBmp : public ::testing::Test {
+ protected:
+  std::string path(const char* name) const { return dir_.filePath(name).toStdString(); }
+  QTemporaryDir dir_;
+};
+
+TEST_F(CanvasBmp, SaveThenLoadGivesTheSamePixels) {
+  // 37 pixels: rows of the file need padding.
+  const Canvas drawn = scribbled(37, 23);
+  drawn.saveBmp(path("a.bmp"), "bmps\\a.bmp");
+  Canvas loaded(37, 23, kWhite);
+  loaded.loadBmp(path("a.bmp"), "bmps\\a.bmp");
+  EXPECT_TRUE(samePixels(drawn, loaded));
+  EXPECT_EQ(QImage(QString::fromStdString(path("a.bmp"))).size(), QSize(37, 23));
+}
+
+TEST_F(CanvasBmp, LoadReplacesThePictureAndLeavesTheBackColourBeyondASmallerBitmap) {
+  QImage small(4, 3, QImage::Format_RGB32);
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 4; ++x) small.setPixel(x, y, rgb(x * 60, y * 100, 7));
+  ASSERT_TRUE(small.save(QString::fromStdString(path("small.bmp")), "BMP"));
+  Canvas canvas = scribbled(10, 6);
+  canvas.loadBmp(path("small.bmp"), "small.bmp");
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x)
+      EXPECT_EQ(canvas.pixel(x, y), x < 4 && y < 3 ? rgb(x * 60, y * 100, 7) : kBack) << x << ',' << y;
+}
+
+TEST_F(CanvasBmp, LoadOfALargerBitmapKeepsItsTopLeft) {
+  const Canvas big = scribbled(30, 20);
+  big.saveBmp(path("big.bmp"), "big.bmp");
+  Canvas canvas(10, 6, kBack);
+  canvas.loadBmp(path("big.bmp"), "big.bmp");
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 10; ++x) EXPECT_EQ(canvas.pixel(x, y), big.pixel(x, y));
+}
+
+TEST_F(CanvasBmp, LoadOfAMissingOrForeignFileThrowsFileAndKeepsThePicture) {
+  QFile text(QString::fromStdString(path("notes.bmp")));
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("BEGIN-END:, 1, 2\r\n");
+  text.close();
+  QImage png(4, 4, QImage::Format_RGB32);
+  png.fill(Qt::red);
+  ASSERT_TRUE(png.save(QString::fromStdString(path("png.bmp")), "PNG"));
+
+  for (const char* name : {"missing.bmp", "notes.bmp", "png.bmp", ""}) {
+    Canvas canvas = scribbled(10, 6);
+    const Canvas before = scribbled(10, 6);
+    try {
+      canvas.loadBmp(path(name), std::string("bmps\\") + name);
+      ADD_FAILURE() << name << " was loaded";
+    } catch (const TarvexError& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::File) << name;
+      EXPECT_NE(std::string(e.what()).find(std::string("bmps\\") + name), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(samePixels(canvas, before)) << name;
+  }
+}
+
+TEST_F(CanvasBmp, SaveIntoAMissingFolderThrowsFile) {
+  const Canvas canvas = scribbled(10, 6);
+  try {
+    canvas.saveBmp(path("no-such-folder/x.bmp"), "bmps\\x.bmp");
+    ADD_FAILURE() << "saved into a missing folder";
+  } catch (const TarvexError& e) {
+    EXPECT_EQ(e.kind(), ErrorKind::File);
+    EXPECT_NE(std::string(e.what()).find("bmps\\x.bmp"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(canvas.saveBmp(dir_.path().toStdString(), "bmps\\"), TarvexError) << "a folder is no file";
+}
+
+// A write that fails part-way (here: the file size limit, which holds even for root) must leave
+// the file that was there as it was.
+TEST_F(CanvasBmp, FailedSaveLeavesTheOldFileUntouched) {
+  const QByteArray old = "old bytes of the user's picture";
+  QFile file(QString::fromStdString(path("keep.bmp")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(old);
+  file.close();
+
+  const Canvas canvas = scribbled(200, 100);  // 80 KB, over the limit below
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool threw = false;
+  try {
+    canvas.saveBmp(path("keep.bmp"), "bmps\\keep.bmp");
+  } catch (const TarvexError& e) {
+    threw = e.kind() == ErrorKind::File;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(threw);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), old);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"keep.bmp"}) << "no temporary file is left";
+}
+
+}  // namespace
+}  // namespace tarvex
