@@ -16,7 +16,12 @@ void stepComponent(Program& program, Controls& controls, const PanelRow& row, in
   ColorTable& table = program.colortable;
   const double step = leadingNumber(controls.text("cincrementlist"));
   const std::string entryText = controls.text(row.entryBox);
-  const double entry = roundHalfEven(leadingNumber(entryText));
+  double entry = -1;
+  try {
+    entry = roundHalfEven(leadingNumber(entryText));
+  } catch (const TarvexError&) {
+    // A leading number beyond double range is outside the table too.
+  }
   if (!(entry >= 0 && entry <= kPaletteSlots - 1))
     fail(ErrorKind::Input, "Entry number \"" + entryText + "\" is outside 0..256; nothing was changed.");
 

@@ -56,7 +56,7 @@ TEST_F(EntryEditingTest, StepButtonsLimitOnlyTheSideTheyMoveTowards) {
 
 TEST_F(EntryEditingTest, StepButtonsRefuseAnEntryOutsideTheTable) {
   selectStep("10");
-  for (const char* entry : {"257", "-1", "300x"}) {
+  for (const char* entry : {"257", "-1", "300x", "1e400"}) {
     SCOPED_TRACE(entry);
     type("currentcol", entry);
     type("redtop", "keep");
