@@ -1,9 +1,23 @@
-#include "window/deliverable.h"
+// The 1136 x 710 build: panel right of the drawing, rotation column at the far right.
+#include "window/layout.h"
 
 namespace tarvex {
 
 const Deliverable& TX_1136x0710() {
-  static const Deliverable d{"TX_1136x0710", Surface{1136, 710}};
+  static const Deliverable d = [] {
+    Deliverable d;
+    d.name = "TX_1136x0710";
+    d.surface = Surface{1136, 710, 129, 713};
+    d.window = {1360, 718};
+    d.viewportAt = {8, 0};
+    d.chartAt = {1008, 0};
+    placePanel(d.places, {1152, 0});
+    placeRotationColumn(d.places, {1338, 230});
+    placePopups(d.places, {370, 20});
+    placeChartLabels(d.places, 129);
+    d.places["cht11"] = QRect(0, 593, 129, 14);
+    return d;
+  }();
   return d;
 }
 

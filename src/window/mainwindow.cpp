@@ -1,0 +1,222 @@
+#include "window/mainwindow.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/errors.h"
+#include "window/canvasview.h"
+#include "window/controltable.h"
+
+namespace tarvex {
+
+namespace {
+
+constexpr Rgb kWindowGrey = rgb(128, 128, 128);
+const QString kDialogueFace = QStringLiteral("MS Sans Serif");
+
+void paint(QWidget* widget, QPalette::ColorRole role, Rgb color) {
+  QPalette p = widget->palette();
+  p.setColor(role, QColor::fromRgb(color));
+  widget->setPalette(p);
+}
+
+QFont fontOf(ControlFont font, const QFont& standard) {
+  struct Face {
+    ControlFont font;
+    double points;
+    bool bold;
+  };
+  static const Face faces[] = {{ControlFont::MacroText, 13.5, false},
+                               {ControlFont::StepList, 9.75, false},
+                               {ControlFont::ColorStepList, 8.25, true},
+                               {ControlFont::GroupList, 12, false}};
+  for (const Face& face : faces) {
+    if (face.font != font) continue;
+    QFont f(kDialogueFace);
+    f.setPointSizeF(face.points);
+    f.setBold(face.bold);
+    return f;
+  }
+  return standard;
+}
+
+// Items flow down and then into the next column; `columns` columns fill the list's width, and
+// more scroll sideways.
+void useColumns(QListWidget* list, int columns) {
+  list->setFlow(QListView::TopToBottom);
+  list->setWrapping(true);
+  list->setResizeMode(QListView::Adjust);
+  list->setUniformItemSizes(true);
+  const int width = (list->width() - 2 * list->frameWidth()) / columns;
+  list->setGridSize(QSize(width, list->fontMetrics().height() + 2));
+}
+
+// Keeps the wait cursor up while a handler runs.
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+void showFatalDialog(const std::string& text) {
+  QMessageBox::critical(nullptr, QStringLiteral("Tarvex"), QString::fromStdString(text));
+}
+
+MainWindow::MainWindow(const Deliverable& deliverable, Program& program, HandlerTable handlers, QWidget* parent)
+    : QWidget(parent), program_(program), handlers_(std::move(handlers)) {
+  handlers_["colorprompt"] = [](Program&, Controls& controls) { controls.setVisible("colorprompt", false); };
+  build(deliverable);
+}
+
+void MainWindow::build(const Deliverable& d) {
+  setObjectName(QStringLiteral("Tarvex_Windows"));
+  setWindowTitle(QStringLiteral("Tarvex"));
+  setFixedSize(d.window);
+  // The dialogue font the panel's narrow buttons and the chart labels were measured for: small,
+  // with narrow digits and blanks, or the nearest sans-serif face that has such metrics.
+  QFont::insertSubstitutions(kDialogueFace, {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
+  QFont standard(kDialogueFace);
+  standard.setStyleHint(QFont::SansSerif);
+  standard.setPointSize(8);
+  setFont(standard);
+  setAutoFillBackground(true);
+  paint(this, QPalette::Window, kWindowGrey);
+
+  for (const ControlSpec& spec : controlTable()) {
+    const std::string name = spec.name;
+    if (std::find(d.absent.begin(), d.absent.end(), name) != d.absent.end()) continue;
+    std::string caption = spec.caption;
+    std::optional<Rgb> color = spec.color;
+    for (const Difference& difference : d.differences) {
+      if (difference.name != name) continue;
+      if (difference.caption) caption = *difference.caption;
+      if (difference.color) color = difference.color;
+    }
+
+    QWidget* parent = spec.parent == ControlParent::Viewport ? static_cast<QWidget*>(viewport_)
+                      : spec.parent == ControlParent::Chart  ? static_cast<QWidget*>(colorchart_)
+                                                             : this;
+    QWidget* widget = nullptr;
+    const QString text = QString::fromStdString(caption);
+    switch (spec.kind) {
+      case ControlKind::Canvas: {
+        const bool drawing = name == "viewport";
+        auto* view = new CanvasView(drawing ? program_.viewport : program_.colorchart, parent);
+        if (drawing) {
+          view->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+          view->setLineWidth(2);
+          view->setGeometry(QRect(d.viewportAt, QSize(d.surface.width + 4, d.surface.height + 4)));
+          viewport_ = view;
+        } else {
+          view->setGeometry(QRect(d.chartAt, QSize(d.surface.chartWidth, d.surface.chartHeight)));
+          colorchart_ = view;
+        }
+        widget = view;
+        break;
+      }
+      case ControlKind::Button:
+      case ControlKind::FaceButton: {
+        auto* button = new QPushButton(text, parent);
+        if (spec.kind == ControlKind::FaceButton && color) paint(button, QPalette::Button, *color);
+        connect(button, &QPushButton::clicked, this, [this, name] { click(name); });
+        widget = button;
+        break;
+      }
+      case ControlKind::Label: {
+        auto* label = new QLabel(text, parent);
+        if (color) {
+          label->setAutoFillBackground(true);
+          paint(label, QPalette::Window, *color);
+          if (*color == kWindowGrey) paint(label, QPalette::WindowText, kWhite);
+        }
+        widget = label;
+        break;
+      }
+      case ControlKind::TextBox:
+        widget = new QLineEdit(parent);
+        break;
+      case ControlKind::MultiLineBox: {
+        auto* box = new QPlainTextEdit(parent);
+        box->setReadOnly(true);
+        box->viewport()->installEventFilter(this);
+        colorprompt_ = box->viewport();
+        widget = box;
+        break;
+      }
+      case ControlKind::List: {
+        auto* list = new QListWidget(parent);
+        connect(list, &QListWidget::itemClicked, this, [this, list, name](QListWidgetItem* item) {
+          list->setCurrentItem(item);
+          click(name);
+        });
+        widget = list;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromStdString(name));
+    widget->setFont(fontOf(spec.font, widget->font()));
+    if (spec.kind != ControlKind::Canvas) {
+      auto place = d.places.find(name);
+      if (place == d.places.end()) throw std::logic_error(d.name + " gives no place for " + name);
+      widget->setGeometry(place->second);
+    }
+    if (name == "groupnames") useColumns(static_cast<QListWidget*>(widget), 3);
+    if (name == "cincrementlist") useColumns(static_cast<QListWidget*>(widget), 1);
+    widget->setVisible(spec.shown);
+    controls_.add(name, widget);
+  }
+}
+
+bool MainWindow::start(const LoadFunction& load, const FatalReporter& report) {
+  try {
+    load(program_, controls_);
+  } catch (const TarvexError& e) {
+    if (e.kind() == ErrorKind::File || e.kind() == ErrorKind::Read) {
+      report(e.what());
+      return false;
+    }
+    showMessage(e.what());
+  } catch (const std::exception& e) {
+    showMessage(std::string("Internal error: ") + e.what() + "; the start-up was stopped.");
+  }
+  repaintCanvases();
+  return true;
+}
+
+void MainWindow::click(const std::string& name) {
+  auto handler = handlers_.find(name);
+  if (handler != handlers_.end()) {
+    WaitCursor wait;
+    runHandler([&] { handler->second(program_, controls_); }, [this](const std::string& text) { showMessage(text); });
+  }
+  repaintCanvases();
+}
+
+void MainWindow::showMessage(const std::string& text) {
+  controls_.setText("colorprompt", text + "  Click anywhere in this box to close this box.");
+  controls_.setVisible("colorprompt", true);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == colorprompt_ && event->type() == QEvent::MouseButtonRelease) {
+    click("colorprompt");
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::repaintCanvases() {
+  viewport_->update();
+  colorchart_->update();
+}
+
+}  // namespace tarvex

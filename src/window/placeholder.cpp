@@ -1,1 +1,0 @@
-// The window library is filled in by the window code.
