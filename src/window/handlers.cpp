@@ -1,10 +1,13 @@
 #include "window/handlers.h"
 
+#include "model/loaders.h"
+#include "view/draw.h"
+
 namespace tarvex {
 
 void registerAllHandlers(HandlerTable& table) {
   // One line per subsystem: register<Area>Handlers(table).
-  (void)table;
+  registerGroupHandlers(table, setgroupranges);
 }
 
 void windowLoad(Program& program, Controls& controls) {
