@@ -158,7 +158,7 @@ WireColours checkwiregroups(const Program& program) {
     const double first = std::nearbyint(lines.groupfirstline[g]), last = std::nearbyint(lines.grouplastline[g]);
     if (!(first <= last)) {
       if (std::isfinite(first) && std::isfinite(last)) continue;
-    } else if (first >= 1 && last <= kLineSlots - 1) {
+    } else if (first >= 0 && last <= kLineSlots - 1) {
       for (long k = long(first); k <= long(last); ++k)
         for (double end : {starts[k], ends[k]})
           if (!(std::nearbyint(end) >= 0 && std::nearbyint(end) <= kPointSlots - 1))
@@ -167,7 +167,7 @@ WireColours checkwiregroups(const Program& program) {
       continue;
     }
     fail(ErrorKind::Range, group + ": lines " + numberText(lines.groupfirstline[g]) + ".." +
-                               numberText(lines.grouplastline[g]) + " lie outside 1.." +
+                               numberText(lines.grouplastline[g]) + " lie outside 0.." +
                                std::to_string(kLineSlots - 1) + "; nothing was drawn.");
   }
   return colours;

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/names.h"
+#include "core/prompt.h"
 #include "core/value.h"
 #include "view/draw.h"
 
@@ -24,13 +25,9 @@ void fillwith(Program& program, Rgb colour) {
   program.viewport.box(1, 1, program.surface.width, program.surface.height, colour);
 }
 
-void showmessage(Controls& controls, const std::string& text) {
-  controls.setText("colorprompt", text + "  Click anywhere in this box to close this box.");
-  controls.setVisible("colorprompt", true);
-}
+}  // namespace
 
-// Shows the view bitmap; a bitmap that cannot be read leaves the fill and says why.
-void showbitmap(Program& program, Controls& controls) {
+void showviewbitmap(Program& program, Controls& controls) {
   const std::string& name = program.colortable.bitmapname;
   std::string reason;
   try {
@@ -46,9 +43,11 @@ void showbitmap(Program& program, Controls& controls) {
       if (colon != std::string::npos) reason = reason.substr(colon + 2);
     }
   }
-  showmessage(controls, "The background bitmap " + shownPath("bmps", name) + " cannot be read (" + reason +
+  showMessage(controls, "The background bitmap " + shownPath("bmps", name) + " cannot be read (" + reason +
                             "); the view was drawn without it.");
 }
+
+namespace {
 
 // What a redraw reads that can refuse it, checked before anything changes.
 struct RedrawPlan {
@@ -67,7 +66,7 @@ RedrawPlan checkredraw(const Program& program, double eyex, double eyey, double 
 
 void redrawchecked(Program& program, Controls& controls, const RedrawPlan& plan) {
   fillwith(program, plan.back);
-  if (program.colortable.picturemode == 1) showbitmap(program, controls);
+  if (program.colortable.picturemode == 1) showviewbitmap(program, controls);
   setviewplane(program);
   drawwiregroups(program, viewframe(program), program.viewplane.redrawstepcount, true, plan.wires);
 }

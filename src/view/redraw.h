@@ -10,6 +10,11 @@ namespace tarvex {
 // component that is no number or lies outside 16 bits throws before any pixel changes.
 void fillbackground(Program& program);
 
+// The view bitmap bmps\<bitmapname> as the picture. One that cannot be read (missing, not a
+// bitmap, an unsafe name) leaves the picture as it is and says so in `colorprompt`; the caller's
+// draw goes on.
+void showviewbitmap(Program& program, Controls& controls);
+
 // Repaints the drawing area from the current view: background, the view bitmap in picture mode
 // 1, then every wire group, whatever the wire mode. The view boxes are left alone. A view bitmap
 // that cannot be read is reported in `colorprompt` and the wires are drawn over the fill.
