@@ -21,6 +21,13 @@ struct ViewState {
   double shownperpx = 0, shownperpy = 0, shownperpz = 0;  // the absolute eye as the boxes show it
   double shownmag = 0;                                    // the magnification as shown
   double viewstep = 0;  // signed step of the last focus button along its axis
+  // The step buttons' copies of their last step, and the absolute eye the P boxes show.
+  double focusstep = 0, focusdirection = 0, magstep = 0, offsetstep = 0;
+  double buttonperpx = 0, buttonperpy = 0, buttonperpz = 0;
+  // The model's turn: the last step (degrees), the angles so far (degrees), the last press (radians).
+  double rotationstep = 0;
+  double xrotation = 0, yrotation = 0, zrotation = 0;
+  double xradians = 0, yradians = 0, zradians = 0;
 };
 
 struct ViewPlane {

@@ -2,12 +2,14 @@
 
 #include "model/loaders.h"
 #include "view/draw.h"
+#include "view/viewbuttons.h"
 
 namespace tarvex {
 
 void registerAllHandlers(HandlerTable& table) {
   // One line per subsystem: register<Area>Handlers(table).
   registerGroupHandlers(table, setgroupranges);
+  registerViewHandlers(table);
 }
 
 void windowLoad(Program& program, Controls& controls) {
