@@ -120,6 +120,9 @@ void checkview(double eyex, double eyey, double eyez) {
     reason = "the eye lies too far from the focus";
   } else if (nn - eyez == 0) {
     reason = "the reference point (0, 0, 1) lies in the eye's plane";
+  } else if (eyex == 0 && eyey == 0) {
+    // The reference hit is the centre; rounding may hide that, and leave "up" as noise.
+    reason = "the eye lies straight above or below the focus";
   } else {
     ViewFrame f = planeOf(eyex, eyey, eyez);
     completeFrame(f);

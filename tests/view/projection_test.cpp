@@ -102,6 +102,7 @@ TEST_F(Projection, DegenerateViewsAreRefused) {
       {{0, 0, 0}, "the eye lies on the focus"},
       {{0, 0, 8}, "the eye lies straight above or below the focus"},
       {{0, 0, -3}, "the eye lies straight above or below the focus"},
+      {{0, 0, 4}, "the eye lies straight above or below the focus"},  // rounding leaves the hit off the centre
       {{0.5, 0, 0.5}, "the reference point (0, 0, 1) lies in the eye's plane"},
   };
   for (const Case& c : cases) {
