@@ -35,6 +35,15 @@ void writefaces(Program& p, double color, double turn, bool keepflatturn) {
   }
 }
 
+void readboxcorners(LoadState& ls, FieldReader& file) {
+  ls.boxx1 = file.number();
+  ls.boxy1 = file.number();
+  ls.boxz1 = file.number();
+  ls.boxx2 = file.number();
+  ls.boxy2 = file.number();
+  ls.boxz2 = file.number();
+}
+
 }  // namespace
 
 std::string boxkeyword(int nnn) {
@@ -94,12 +103,7 @@ void readboxlist(Program& p, FieldReader& file, int nnn, BoxFaces faces) {
   for (int b = nnn; b <= nnn + 199; ++b) {
     ls.boxindex = b;
     int n = file.int16();
-    ls.boxx1 = file.number();
-    ls.boxy1 = file.number();
-    ls.boxz1 = file.number();
-    ls.boxx2 = file.number();
-    ls.boxy2 = file.number();
-    ls.boxz2 = file.number();
+    readboxcorners(ls, file);
     ls.boxturn[boxNumber(b, 8000)] = file.number();
     ls.boxcolor[boxNumber(b, 800)] = file.number();
     if (n == kEnd) return;
@@ -113,12 +117,7 @@ void readboxlist(Program& p, FieldReader& file, int nnn, BoxFaces faces) {
 
 void readboxrow(Program& p, FieldReader& file, Axis axis, double first) {
   LoadState& ls = p.loadstate;
-  ls.boxx1 = file.number();
-  ls.boxy1 = file.number();
-  ls.boxz1 = file.number();
-  ls.boxx2 = file.number();
-  ls.boxy2 = file.number();
-  ls.boxz2 = file.number();
+  readboxcorners(ls, file);
   double step = file.number();
   double last = file.number();
   ls.rowturn = file.number();
