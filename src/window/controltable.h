@@ -29,9 +29,9 @@ enum class ControlFont { Default, MacroText, StepList, ColorStepList, GroupList 
 struct ControlSpec {
   const char* name;
   ControlKind kind;
-  const char* caption;         // exactly as shown, blanks included
-  std::optional<Rgb> color;    // face of a graphical button, back of a label or canvas
-  bool shown;                  // visibility at start
+  const char* caption;       // exactly as shown, blanks included
+  std::optional<Rgb> color;  // face of a graphical button, back of a label or canvas
+  bool shown;                // visibility at start
   ControlParent parent = ControlParent::Window;
   ControlFont font = ControlFont::Default;
 };

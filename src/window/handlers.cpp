@@ -1,5 +1,6 @@
 #include "window/handlers.h"
 
+#include "colors/colorhandlers.h"
 #include "model/loaders.h"
 #include "view/draw.h"
 #include "view/viewbuttons.h"
@@ -10,6 +11,7 @@ void registerAllHandlers(HandlerTable& table) {
   // One line per subsystem: register<Area>Handlers(table).
   registerGroupHandlers(table, setgroupranges);
   registerViewHandlers(table);
+  registerColorHandlers(table);
 }
 
 void windowLoad(Program& program, Controls& controls) {

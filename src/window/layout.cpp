@@ -42,6 +42,16 @@ void entryRow(Places& places, QPoint at, int y, std::initializer_list<const char
   for (int i = 0; i < 6; ++i) place(places, at, steps[i], 36 + 38 * (i / 2) + 18 * (i % 2), y + 20, 18, 14);
 }
 
+// The tool prompts' Enter and Escape buttons, the never-shown ones included.
+// clang-format off
+const char* const kToolEnters[] = {"screencapenter", "screensetenter", "ppenter", "jayenter", "jay1enter", "jay2enter",
+                                   "sjbtn1", "lineenter", "crhtenter", "framingenter", "amacroenterbtn", "kk", "kk1",
+                                   "kk2", "jjenter", "jj1enter", "jj2enter", "kay", "kay1", "kay2", "ssetenter",
+                                   "scapenter", "hpenter", "lightenter", "darkenter"};
+// clang-format on
+const char* const kToolEscapes[] = {"capescapebtn",  "ppescapebtn",   "jayescapebtn",     "stringescapebtn",
+                                    "lineescapebtn", "crhtescapebtn", "framingescapebtn", "autoescapebtn"};
+
 }  // namespace
 
 void placePanel(Places& places, QPoint at) {
@@ -53,14 +63,8 @@ void placePanel(Places& places, QPoint at) {
   row(places, at, 32, 48, 38, 22, {"crossbtn", "framebtn"});
 
   // The prompt area: shared Enter and Escape places, two rows of label over box.
-  for (const char* enter : {"screencapenter", "screensetenter", "ppenter", "jayenter", "jay1enter", "jay2enter",
-                            "sjbtn1", "lineenter", "crhtenter", "framingenter", "amacroenterbtn", "kk", "kk1", "kk2",
-                            "jjenter", "jj1enter", "jj2enter", "kay", "kay1", "kay2", "ssetenter", "scapenter",
-                            "hpenter", "lightenter", "darkenter"})
-    place(places, at, enter, 112, 64, 73, 25);
-  for (const char* escape : {"capescapebtn", "ppescapebtn", "jayescapebtn", "stringescapebtn", "lineescapebtn",
-                             "crhtescapebtn", "framingescapebtn", "autoescapebtn"})
-    place(places, at, escape, 8, 96, 49, 17);
+  for (const char* enter : kToolEnters) place(places, at, enter, 112, 64, 73, 25);
+  for (const char* escape : kToolEscapes) place(places, at, escape, 8, 96, 49, 17);
   place(places, at, "caplabel", 0, 114, 185, 13);
   place(places, at, "capcaplabel", 0, 114, 185, 13);
   place(places, at, "capbox", 0, 127, 185, 19);
@@ -117,7 +121,8 @@ void placePanel(Places& places, QPoint at) {
     stepColumn(places, at, 62 * i, 347, 60, columns[i][1], columns[i][2], columns[i][3]);
   }
   place(places, at, "arrowxyz", 16, 403, 169, 13);
-  const char* eye[][3] = {{"pxinc", "perptxtx", "pxdec"}, {"pyinc", "perptxty", "pydec"}, {"pzinc", "perptxtz", "pzdec"}};
+  const char* eye[][3] = {
+      {"pxinc", "perptxtx", "pxdec"}, {"pyinc", "perptxty", "pydec"}, {"pzinc", "perptxtz", "pzdec"}};
   const char* focus[][3] = {
       {"fxinc", "focustxtx", "fxdec"}, {"fyinc", "focustxty", "fydec"}, {"fzinc", "focustxtz", "fzdec"}};
   place(places, at, "PERP", 0, 433, 14, 19);

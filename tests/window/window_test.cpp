@@ -44,6 +44,10 @@ QList<QWidget*> namedControls(const QWidget& window) {
 
 QColor face(QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
 
+void captionRow(const char* title, const char* name, const char* caption, bool shown) {
+  QTest::newRow(title) << QString(name) << QString(caption) << shown;
+}
+
 void addBuildRows() {
   QTest::addColumn<QString>("build");
   for (const char* name : {"TX_1136x0710", "TX_4896x3060", "TX_1632x1020", "TX_0824x0684", "TX_1360x1020"})
@@ -121,30 +125,30 @@ class WindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("wire toggle label keeps its leading blanks") << "hideshow" << "   Toggle" << true;
-    QTest::newRow("axis captions over the eye boxes") << "arrowxyz" << "        X              Y              Z" << true;
-    QTest::newRow("first chart band") << "cht1" << "      1    11    21    31     41" << true;
-    QTest::newRow("focus label") << "FOCUS" << " F" << true;
-    QTest::newRow("palette button with two blanks") << "getpalbtn" << "Get  Palette" << true;
-    QTest::newRow("macro button") << "amacrobtn" << " ma" << true;
-    QTest::newRow("spaced clear") << "clsbtn" << "C L S" << true;
-    QTest::newRow("wire toggle Hide starts hidden") << "hidebtn" << "Hide" << false;
-    QTest::newRow("Hide chart starts hidden") << "pborange" << "Hide chart" << false;
-    QTest::newRow("rotation caption") << "Label2" << "   X" << true;
-    QTest::newRow("bitmap prompt label") << "caplabel" << " File name (include .bmp)" << false;
-    QTest::newRow("J-plane label") << "planenumber" << "   Plane number" << false;
-    QTest::newRow("J-plane colour label") << "planecolor" << "     Color" << false;
-    QTest::newRow("crosshatch colour label") << "crhtcolorlabel" << " Color" << false;
-    QTest::newRow("never-shown label") << "capcaplabel" << " File name (include .cap)" << false;
-    QTest::newRow("never-shown light label") << "lightlabel" << "  Lightest Side" << false;
-    QTest::newRow("never-shown Escape") << "autoescapebtn" << "Escape" << false;
-    QTest::newRow("background Enter") << "bgenter" << "Enter" << false;
-    QTest::newRow("palette Escape always shown") << "palescapebtn" << "Escape" << true;
-    QTest::newRow("bottom entry box always shown") << "redbottom" << "" << true;
-    QTest::newRow("macro box hidden") << "amacrotext" << "" << false;
-    QTest::newRow("message box hidden") << "colorprompt" << "" << false;
-    QTest::newRow("group list hidden") << "groupnames" << "" << false;
-    QTest::newRow("chart hidden") << "colorchart" << "" << false;
+    captionRow("wire toggle label keeps its leading blanks", "hideshow", "   Toggle", true);
+    captionRow("axis captions over the eye boxes", "arrowxyz", "        X              Y              Z", true);
+    captionRow("first chart band", "cht1", "      1    11    21    31     41", true);
+    captionRow("focus label", "FOCUS", " F", true);
+    captionRow("palette button with two blanks", "getpalbtn", "Get  Palette", true);
+    captionRow("macro button", "amacrobtn", " ma", true);
+    captionRow("spaced clear", "clsbtn", "C L S", true);
+    captionRow("wire toggle Hide starts hidden", "hidebtn", "Hide", false);
+    captionRow("Hide chart starts hidden", "pborange", "Hide chart", false);
+    captionRow("rotation caption", "Label2", "   X", true);
+    captionRow("bitmap prompt label", "caplabel", " File name (include .bmp)", false);
+    captionRow("J-plane label", "planenumber", "   Plane number", false);
+    captionRow("J-plane colour label", "planecolor", "     Color", false);
+    captionRow("crosshatch colour label", "crhtcolorlabel", " Color", false);
+    captionRow("never-shown label", "capcaplabel", " File name (include .cap)", false);
+    captionRow("never-shown light label", "lightlabel", "  Lightest Side", false);
+    captionRow("never-shown Escape", "autoescapebtn", "Escape", false);
+    captionRow("background Enter", "bgenter", "Enter", false);
+    captionRow("palette Escape always shown", "palescapebtn", "Escape", true);
+    captionRow("bottom entry box always shown", "redbottom", "", true);
+    captionRow("macro box hidden", "amacrotext", "", false);
+    captionRow("message box hidden", "colorprompt", "", false);
+    captionRow("group list hidden", "groupnames", "", false);
+    captionRow("chart hidden", "colorchart", "", false);
   }
   void captionsAndStartState() {
     QFETCH(QString, name);
@@ -331,7 +335,8 @@ class WindowTest : public QObject {
         },
         record));
     QCOMPARE(loads, 1);
-    QCOMPARE(reported, std::vector<std::string>{"Tarvex cannot start: datah\\start.txt cannot be read (no such file)."});
+    QCOMPARE(reported,
+             std::vector<std::string>{"Tarvex cannot start: datah\\start.txt cannot be read (no such file)."});
     QVERIFY(!f.window.controls().visible("colorprompt"));
 
     // Any other failure is shown in the message box and the program starts.
