@@ -1,7 +1,10 @@
 #include "window/handlers.h"
 
+#include <QCoreApplication>
+
 #include "colors/colorhandlers.h"
 #include "model/loaders.h"
+#include "model/startup.h"
 #include "view/draw.h"
 #include "view/viewbuttons.h"
 
@@ -11,13 +14,10 @@ void registerAllHandlers(HandlerTable& table) {
   // One line per subsystem: register<Area>Handlers(table).
   registerGroupHandlers(table, setgroupranges);
   registerViewHandlers(table);
+  table["exitbtn"] = [](Program&, Controls&) { QCoreApplication::exit(0); };
   registerColorHandlers(table);
 }
 
-void windowLoad(Program& program, Controls& controls) {
-  // The start-up (lists, start file, first draw) is called from here.
-  (void)program;
-  (void)controls;
-}
+void windowLoad(Program& program, Controls& controls) { loadstartup(program, controls, setgroupranges); }
 
 }  // namespace tarvex
