@@ -30,7 +30,8 @@ std::unique_ptr<Program> maximalModel(Surface surface, FakeControls& ui) {
   for (int g = 1; g <= 10; ++g) {
     p->linestore.grouplines[g] = g == 10 ? 1999 : 2000;
     p->linestore.wirecolors[g] = g;
-    p->colortable.palettered[g] = 20 * g, p->colortable.palettegreen[g] = 100, p->colortable.paletteblue[g] = 255 - 20 * g;
+    p->colortable.palettered[g] = 20 * g, p->colortable.palettegreen[g] = 100,
+    p->colortable.paletteblue[g] = 255 - 20 * g;
   }
   ViewState& v = p->viewstate;
   v.eyex = 30, v.eyey = 22, v.eyez = 14;

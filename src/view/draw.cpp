@@ -173,8 +173,7 @@ WireColours checkwiregroups(const Program& program) {
   return colours;
 }
 
-void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw,
-                    const WireColours& colours) {
+void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours) {
   const LineStore& lines = program.linestore;
   const double* starts = lines.linestart.data();
   const double* ends = lines.lineend.data();
@@ -200,8 +199,7 @@ void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, b
       mappoint(frame, u[s], v[s], x1, y1);
       mappoint(frame, u[e], v[e], x2, y2);
       if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) {
-        if (frame.strict)
-          fail(ErrorKind::View, "Line " + std::to_string(k) + " lies too far out to be drawn.");
+        if (frame.strict) fail(ErrorKind::View, "Line " + std::to_string(k) + " lies too far out to be drawn.");
         if (!std::isfinite(x1) || !std::isfinite(y1)) sy[s] = 999;
         if (!std::isfinite(x2) || !std::isfinite(y2)) sy[e] = 999;
         continue;

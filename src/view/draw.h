@@ -45,7 +45,6 @@ WireColours checkwiregroups(const Program& program);
 
 // Walks, projects and maps every line of the non-empty wire groups, drawing each line not given
 // up when `draw` is set. `counter` is the pass's countdown (`stepcount` or `redrawstepcount`).
-void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw,
-                    const WireColours& colours);
+void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours);
 
 }  // namespace tarvex

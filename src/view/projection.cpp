@@ -56,10 +56,9 @@ struct Rows {
 };
 
 Rows rowsOf(PointStore& s) {
-  return {s.pointx.data(), s.pointy.data(), s.pointz.data(), s.savedx.data(), s.savedy.data(),
-          s.savedz.data(), s.modelx.data(), s.modely.data(), s.modelz.data(), s.hitx.data(),
-          s.hity.data(), s.hitz.data(), s.hitdist.data(), s.hitcos.data(), s.viewu.data(),
-          s.viewv.data(), s.screenx.data(), s.screeny.data()};
+  return {s.pointx.data(),  s.pointy.data(), s.pointz.data(), s.savedx.data(), s.savedy.data(),  s.savedz.data(),
+          s.modelx.data(),  s.modely.data(), s.modelz.data(), s.hitx.data(),   s.hity.data(),    s.hitz.data(),
+          s.hitdist.data(), s.hitcos.data(), s.viewu.data(),  s.viewv.data(),  s.screenx.data(), s.screeny.data()};
 }
 
 // Projects point i. The reference point measures its cosine against its own hit.
@@ -157,8 +156,7 @@ void projectpoint(Program& program) {
   project(viewframe(program), rowsOf(program.pointstore), i);
 }
 
-bool walkline(Program& program, const ViewFrame& f, long line, long start, long end, double& counter,
-              int& endflag) {
+bool walkline(Program& program, const ViewFrame& f, long line, long start, long end, double& counter, int& endflag) {
   const Rows r = rowsOf(program.pointstore);
   double& pointindex = program.viewplane.pointindex;
   for (;;) {

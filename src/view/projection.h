@@ -46,8 +46,7 @@ void projectpoint(Program& program);
 bool clipwalk(Program& program, const ViewFrame& frame, long line, double& counter, int& endflag);
 bool clipwalk(Program& program, long line, double& counter, int& endflag);
 // The same for a line whose end points `start` and `end` were checked to lie in the point store.
-bool walkline(Program& program, const ViewFrame& frame, long line, long start, long end, double& counter,
-              int& endflag);
+bool walkline(Program& program, const ViewFrame& frame, long line, long start, long end, double& counter, int& endflag);
 
 // The pixel position of in-plane (u, v); x grows right with v, y grows down as u falls.
 inline void mappoint(const ViewFrame& f, double u, double v, double& x, double& y) {

@@ -77,8 +77,8 @@ TEST_F(Draw, FullDrawProjectsMapsDrawsAndFillsTheBoxes) {
   EXPECT_EQ(pixelAt(4), rgb(0, 0, 250));
 
   const std::pair<const char*, const char*> boxes[] = {
-      {"perptxtx", "20"}, {"perptxty", "10"}, {"perptxtz", "15"}, {"focustxtx", "1.0"}, {"focustxty", "1"},
-      {"magtxt", "1"},    {"verttxt", "-2"},  {"horiztxt", "4"},
+      {"perptxtx", "20"}, {"perptxty", "10"}, {"perptxtz", "15"}, {"focustxtx", "1.0"},
+      {"focustxty", "1"}, {"magtxt", "1"},    {"verttxt", "-2"},  {"horiztxt", "4"},
   };
   for (const auto& [box, text] : boxes) EXPECT_EQ(ui.text(box), text) << box;
 }
@@ -201,7 +201,7 @@ TEST_F(Draw, EndTooFarOutIsGivenUpOutsideALoadAndFailsTheLoad) {
 TEST(Nudges, Examples) {
   struct Case {
     const char* name;
-    std::array<Value, 6> in;   // eye x, y, z, focus x, y, z
+    std::array<Value, 6> in;  // eye x, y, z, focus x, y, z
     std::array<Value, 6> out;
   };
   auto t = [](const char* s) { return Value::typed(s); };
@@ -210,7 +210,8 @@ TEST(Nudges, Examples) {
        {t("0"), t("0"), t("10"), t("0"), t("0"), t("0")},
        {0.1 * 0.997, 0.1, t("10"), 0.1, 0.1, 0.1}},
       {"eye straight above the focus", {0, 0, 10, 0, 0, 0}, {0.1 * 0.997, 0.1, 10, 0.1, 0.1, 0.1}},
-      {"typed 5.0 is not typed 5; the ratio catches it", {t("5.0"), t("2"), t("9"), t("5"), t("2"), t("3")},
+      {"typed 5.0 is not typed 5; the ratio catches it",
+       {t("5.0"), t("2"), t("9"), t("5"), t("2"), t("3")},
        {4.985, t("2"), t("9"), t("5"), t("2"), t("3")}},
       {"a typed 0.0 counts as zero", {t("3"), t("0.0"), t("7"), 1, 2, 5}, {t("3"), 0.1, t("7"), 1, 2, 5}},
       {"an ordinary view is left alone", {20, 10, 15, 1, 1, 1}, {20, 10, 15, 1, 1, 1}},

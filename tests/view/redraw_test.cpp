@@ -1,8 +1,9 @@
 #include "view/redraw.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "core/errors.h"
 #include "view/draw.h"

@@ -39,8 +39,8 @@ inline std::array<double, 2> expectedUV(const Vec& n, const Vec& p) {
 
 class ViewFixture : public ::testing::Test {
  public:
-  static constexpr const char* kBoxes[] = {"perptxtx",  "perptxty",  "perptxtz", "focustxtx", "focustxty",
-                                           "focustxtz", "magtxt",    "verttxt",  "horiztxt",  "colorprompt"};
+  static constexpr const char* kBoxes[] = {"perptxtx",  "perptxty", "perptxtz", "focustxtx", "focustxty",
+                                           "focustxtz", "magtxt",   "verttxt",  "horiztxt",  "colorprompt"};
 
   void SetUp() override {
     for (const char* box : kBoxes) ui.add(box, "unchanged");
