@@ -33,8 +33,7 @@ double checkedEntry(const Controls& controls, const PanelRow& row) {
 }
 
 void storeTyped(ColorTable& table, const Controls& controls, const PanelRow& row, long entry) {
-  for (int c = 0; c < 3; ++c)
-    componentArray(table, c)[entry] = Value::typed(controls.text(row.componentBoxes[c]));
+  for (int c = 0; c < 3; ++c) componentArray(table, c)[entry] = Value::typed(controls.text(row.componentBoxes[c]));
 }
 
 void graduated(Program& program, Controls& controls) {

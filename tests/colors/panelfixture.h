@@ -22,12 +22,12 @@ class PanelTest : public ::testing::Test {
     for (const char* shown : {"pbyellow", "currentcol", "redtop", "greentop", "bluetop", "bottomcolor", "redbottom",
                               "greenbottom", "bluebottom", "palescapebtn", "cincrementbtn"})
       controls.add(shown, "", true);
-    for (const char* hidden : {"colorchart", "pborange", "cincrementlist", "colorprompt", "gradenterbtn",
-                               "grad150enterbtn", "palettenamebox", "paletteenterbtn", "getpaletteenterbtn",
-                               "palcaptxt", "palcapenter"})
+    for (const char* hidden :
+         {"colorchart", "pborange", "cincrementlist", "colorprompt", "gradenterbtn", "grad150enterbtn",
+          "palettenamebox", "paletteenterbtn", "getpaletteenterbtn", "palcaptxt", "palcapenter"})
       controls.add(hidden, "", false);
-    controls.setItems("cincrementlist", {"60", "50", "40", "30", "20", "15", "10", " ", "9", "8", "7", "6", "5",
-                                         "4", "3", "2", "1", "0"});
+    controls.setItems("cincrementlist", {"60", "50", "40", "30", "20", "15", "10", " ", "9", "8", "7", "6", "5", "4",
+                                         "3", "2", "1", "0"});
     registerColorHandlers(handlers);
   }
 

@@ -43,7 +43,13 @@ TEST_F(RampsTest, GraduatedGradesFromEntryToEntryWithFloors) {
       {"falling: the end lands below its typed colour", "1", "200", "4", "100", 1, 4, {200, 166, 132, 98}},
       {"rising", "1", "100", "4", "200", 1, 4, {100, 133, 166, 199}},
       {"start above end: only the two typed entries change", "5", "90", "2", "30", 1, 6, {0, 30, 0, 0, 90, 0}},
-      {"ending at 256: entry 256 keeps its typed colour", "250", "255", "256", "0", 250, 256,
+      {"ending at 256: entry 256 keeps its typed colour",
+       "250",
+       "255",
+       "256",
+       "0",
+       250,
+       256,
        {255, 212, 169, 126, 83, 40, 0}},
   };
   for (const auto& c : cases) {
@@ -142,8 +148,8 @@ TEST_F(RampsTest, EscapeClosesThePanelsPromptsButNotGrad150sEnter) {
   for (const char* box : {"currentcol", "redtop", "greentop", "bluetop", "bottomcolor", "redbottom", "greenbottom",
                           "bluebottom", "palcaptxt", "palettenamebox"})
     EXPECT_EQ(controls.text(box), "") << box;
-  for (const char* hidden : {"colorprompt", "gradenterbtn", "palettenamebox", "paletteenterbtn", "palcaptxt",
-                             "palcapenter"})
+  for (const char* hidden :
+       {"colorprompt", "gradenterbtn", "palettenamebox", "paletteenterbtn", "palcaptxt", "palcapenter"})
     EXPECT_FALSE(controls.visible(hidden)) << hidden;
   EXPECT_TRUE(controls.visible("grad150enterbtn"));
   EXPECT_TRUE(controls.visible("currentcol"));
