@@ -90,6 +90,12 @@ class StartFile {
   int field_ = 0;
 };
 
+// The reason a refusal gives: "The view cannot be drawn: <reason>; the view was not changed.".
+std::string reasonOf(const std::string& text) {
+  const size_t from = text.find(": "), to = text.rfind(';');
+  return from == std::string::npos || to == std::string::npos || to < from ? text : text.substr(from + 2, to - from - 2);
+}
+
 std::string joined(const std::vector<std::string>& texts) {
   std::string out;
   for (const auto& t : texts) out += (out.empty() ? "" : " ") + t;
@@ -195,8 +201,7 @@ void loadstartup(Program& program, Controls& controls, const DrawStep& draw) {
     // The draw has done its set-up before it failed, so Set, the presets and the buttons start
     // from a prepared view.
     if (e.kind() == ErrorKind::View)
-      notices.push_back(std::string("The start view cannot be drawn: ") + e.what() +
-                        " Choose a view with Set or Fast Ch.");
+      notices.push_back("The start view cannot be drawn: " + reasonOf(e.what()) + ". Choose a view with Set or Fast Ch.");
     else
       readerror = true;
   }

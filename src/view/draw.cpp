@@ -37,6 +37,9 @@ void fulldraw(Program& program, Controls& controls, bool inLoad) {
     vs.eyerelative = 1;
     vs.savedeyex = vs.eyex.number(), vs.savedeyey = vs.eyey.number(), vs.savedeyez = vs.eyez.number();
   }
+  // Inside a load the set-up stands even when the draw then fails: the load ends where it stands,
+  // and the start-up's first draw must leave a prepared view for Set and the presets.
+  if (inLoad) program.viewstate = vs;
   checkview(vs.eyex.number(), vs.eyey.number(), vs.eyez.number());
   vs.horizoffset.number(), vs.vertoffset.number();  // the mapping reads them as numbers
   const PointSpans spans = layoutspans(program.loadstate);
