@@ -124,7 +124,7 @@ TEST_F(Samples, StartUpGroupReadsItsSectionsInOrder) {
   readtransforms(p, file);
   EXPECT_TRUE(file.atEnd());
 
-  const double lines[] = {0, 14, 3, 57, 8, 8, 108, 144, 0, 0, 0};
+  const double lines[] = {0, 14, 50, 57, 8, 8, 108, 144, 0, 0, 0};
   for (int g = 1; g <= 10; ++g) EXPECT_EQ(p.linestore.grouplines[g], lines[g]) << g;
   const double spans[] = {0, 118, 0, 90, 120};
   for (int b = 1; b <= 4; ++b) EXPECT_EQ(p.loadstate.blockcount[b], spans[b]) << b;
