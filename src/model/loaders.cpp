@@ -6,6 +6,7 @@
 #include "core/errors.h"
 #include "core/fields.h"
 #include "core/names.h"
+#include "core/prompt.h"
 #include "model/boxes.h"
 #include "model/curvebands.h"
 #include "model/sections.h"
@@ -18,12 +19,6 @@ const char* const kReadErrorText =
 
 namespace {
 
-constexpr const char* kCloseHint = "  Click anywhere in this box to close this box.";
-
-void showmessage(Controls& controls, const std::string& text) {
-  controls.setVisible("colorprompt", true);
-  controls.setText("colorprompt", text);
-}
 
 // The frame every loader shares. `setup` clears the stores and sets the counters; `sections`
 // reads the type's sections. From the opening of the file to the end of the draw any failure
@@ -35,7 +30,7 @@ void loadframe(Program& p, Controls& controls, const DrawStep& draw, Setup setup
   try {
     path = nameInFolder("datah", groupfile, "", NameRule::Plain, "loaded");
   } catch (const TarvexError& e) {
-    showmessage(controls, e.what() + std::string(kCloseHint));
+    showMessage(controls, e.what());
     return;
   }
   setup(p);
@@ -168,7 +163,10 @@ constexpr TypeLoader kLoaders[] = {
 
 }  // namespace
 
-void showreaderror(Controls& controls) { showmessage(controls, kReadErrorText); }
+void showreaderror(Controls& controls) {
+  controls.setText("colorprompt", kReadErrorText);
+  controls.setVisible("colorprompt", true);
+}
 
 void loadsgroup(Program& p, Controls& c, const DrawStep& draw) { loadframe(p, c, draw, boxsetup, ssections); }
 

@@ -64,13 +64,7 @@ void setview(Program& program, Controls& controls) {
   view.shownperpx = view.savedeyex + view.focusx.number();
   view.shownperpy = view.savedeyey + view.focusy.number();
   view.shownperpz = view.savedeyez + view.focusz.number();
-  controls.setText("perptxtx", cutFive(numberText(view.shownperpx)));
-  controls.setText("perptxty", cutFive(numberText(view.shownperpy)));
-  controls.setText("perptxtz", cutFive(numberText(view.shownperpz)));
-  controls.setText("focustxtx", cutFive(view.focusx.display()));
-  controls.setText("focustxty", cutFive(view.focusy.display()));
-  controls.setText("focustxtz", cutFive(view.focusz.display()));
-  controls.setText("magtxt", cutFive(numberText(view.magnification.number() / 10)));
+  writecutboxes(controls, view, view.shownperpx, view.shownperpy, view.shownperpz, view.magnification.number() / 10);
   controls.setText("verttxt", cutFive(view.vertoffset.display()));
   controls.setText("horiztxt", cutFive(view.horizoffset.display()));
 }

@@ -31,13 +31,7 @@ void writeeyeboxes(Controls& controls, ViewState& view) {
   view.buttonperpx = view.focusx.number() + view.eyex.number();
   view.buttonperpy = view.focusy.number() + view.eyey.number();
   view.buttonperpz = view.focusz.number() + view.eyez.number();
-  controls.setText("perptxtx", cutFive(numberText(view.buttonperpx)));
-  controls.setText("perptxty", cutFive(numberText(view.buttonperpy)));
-  controls.setText("perptxtz", cutFive(numberText(view.buttonperpz)));
-  controls.setText("focustxtx", cutFive(view.focusx.display()));
-  controls.setText("focustxty", cutFive(view.focusy.display()));
-  controls.setText("focustxtz", cutFive(view.focusz.display()));
-  controls.setText("magtxt", cutFive(numberText(view.shownmag)));
+  writecutboxes(controls, view, view.buttonperpx, view.buttonperpy, view.buttonperpz, view.shownmag);
 }
 
 struct Axis {
@@ -61,6 +55,16 @@ Axis axisof(StepTarget target) {
 }
 
 }  // namespace
+
+void writecutboxes(Controls& controls, const ViewState& view, double eyex, double eyey, double eyez, double mag) {
+  controls.setText("perptxtx", cutFive(numberText(eyex)));
+  controls.setText("perptxty", cutFive(numberText(eyey)));
+  controls.setText("perptxtz", cutFive(numberText(eyez)));
+  controls.setText("focustxtx", cutFive(view.focusx.display()));
+  controls.setText("focustxty", cutFive(view.focusy.display()));
+  controls.setText("focustxtz", cutFive(view.focusz.display()));
+  controls.setText("magtxt", cutFive(numberText(mag)));
+}
 
 double viewliststep(const Controls& controls) { return leadingNumber(controls.text("incrementlist")); }
 

@@ -25,6 +25,10 @@ void stepview(Program& program, Controls& controls, StepTarget target, int sign)
 // A "+" (sign +1) or "--" (sign -1) press of a rotation button; axis 0, 1, 2 is x, y, z.
 void rotatemodel(Program& program, Controls& controls, int axis, int sign);
 
+// Writes the P boxes (the absolute eye given), the F boxes and the M box, each cut to five
+// characters.
+void writecutboxes(Controls& controls, const ViewState& view, double eyex, double eyey, double eyez, double mag);
+
 // The step of the view step list: the leading number of its selected item; 0 when none.
 double viewliststep(const Controls& controls);
 

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "core/errors.h"
+#include "core/prompt.h"
 #include "window/canvasview.h"
 #include "window/controltable.h"
 
@@ -201,10 +202,7 @@ void MainWindow::click(const std::string& name) {
   repaintCanvases();
 }
 
-void MainWindow::showMessage(const std::string& text) {
-  controls_.setText("colorprompt", text + "  Click anywhere in this box to close this box.");
-  controls_.setVisible("colorprompt", true);
-}
+void MainWindow::showMessage(const std::string& text) { tarvex::showMessage(controls_, text); }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == colorprompt_ && event->type() == QEvent::MouseButtonRelease) {
