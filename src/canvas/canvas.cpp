@@ -16,6 +16,11 @@ namespace {
 // Far beyond any picture, near enough that a float keeps whole pixels exact.
 constexpr double kGuard = 1e7;
 
+// A line inside the picture is drawn with a fixed-point reciprocal of 2 x its longer extent; with
+// these many bits it is exact for every extent below kMaxDirect (numerators < 2 kMaxDirect^2).
+constexpr int kReciprocalBits = 46;
+constexpr int kMaxDirect = 16384;
+
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
@@ -59,9 +64,10 @@ Canvas::Canvas(int width, int height, Rgb back) : image_(width, height, QImage::
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
-  if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   const int w = width(), h = height();
-  if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kGuard) {
+  // NaN fails this test too.
+  if (!(std::abs(x1) <= kGuard && std::abs(y1) <= kGuard && std::abs(x2) <= kGuard && std::abs(y2) <= kGuard)) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     // Halved, so that the distance between two ends near the double range cannot overflow.
     double hx1 = x1 * 0.5, hy1 = y1 * 0.5, hx2 = x2 * 0.5, hy2 = y2 * 0.5;
     if (!clipSegment(hx1, hy1, hx2, hy2, -kGuard / 2, -kGuard / 2, kGuard / 2, kGuard / 2)) return;
@@ -69,27 +75,51 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   }
   // The ends as the picture takes them: single precision, then the nearest pixel.
   x1 = float(x1), y1 = float(y1), x2 = float(x2), y2 = float(y2);
-  // Clip to a margin just outside the picture so that rounding never loses an edge pixel.
-  if (!clipSegment(x1, y1, x2, y2, -1.0, -1.0, w, h)) return;
-  int ax = nearestPixel(x1), ay = nearestPixel(y1), bx = nearestPixel(x2), by = nearestPixel(y2);
+  // Clip to a margin just outside the picture so that rounding never loses an edge pixel. Ends
+  // inside the margin stay as they are, so most lines need no clip at all.
+  auto inMargin = [&](double x, double y) { return x >= -1.0 && x <= w && y >= -1.0 && y <= h; };
+  if (!(inMargin(x1, y1) && inMargin(x2, y2)) && !clipSegment(x1, y1, x2, y2, -1.0, -1.0, w, h)) return;
+  const int ax = nearestPixel(x1), ay = nearestPixel(y1), bx = nearestPixel(x2), by = nearestPixel(y2);
   if (lastValid_ && ax == lastX1_ && ay == lastY1_ && bx == lastX2_ && by == lastY2_ && color == lastColor_) return;
-
-  const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
-  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-  const bool inside = ax >= 0 && ax < w && bx >= 0 && bx < w && ay >= 0 && ay < h && by >= 0 && by < h;
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  int x = ax, y = ay, err = dx + dy;
-  for (;;) {
-    if (inside || (x >= 0 && x < w && y >= 0 && y < h)) reinterpret_cast<Rgb*>(bits + y * stride)[x] = color;
-    if (x == bx && y == by) break;
-    int e2 = 2 * err;
-    if (e2 >= dy) err += dy, x += sx;
-    if (e2 <= dx) err += dx, y += sy;
-  }
   ++generation_;
   lastValid_ = true;
   lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
+
+  const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  uchar* bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  const int major = std::max(dx, -dy), minor = std::min(dx, -dy);
+  const bool inside = ax >= 0 && ax < w && bx >= 0 && bx < w && ay >= 0 && ay < h && by >= 0 && by < h;
+  if (!inside || major >= kMaxDirect) {
+    // A line through the margin: the steps one by one, each pixel tested.
+    int x = ax, y = ay, err = dx + dy;
+    for (;;) {
+      if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<Rgb*>(bits + y * stride)[x] = color;
+      if (x == bx && y == by) break;
+      const int e2 = 2 * err;
+      if (e2 >= dy) err += dy, x += sx;
+      if (e2 <= dx) err += dx, y += sy;
+    }
+    return;
+  }
+  // The same pixels without the step-by-step error: after i steps along the longer axis the other
+  // coordinate has moved floor((2 minor i + major) / (2 major)) pixels. The division is a multiply
+  // by a rounded-up reciprocal, exact for these sizes, so no pixel waits on the one before.
+  Rgb* p = reinterpret_cast<Rgb*>(bits + ay * stride) + ax;
+  const qsizetype stepX = sx, stepY = sy * (stride / qsizetype(sizeof(Rgb)));
+  const qsizetype along = dx >= -dy ? stepX : stepY, across = dx >= -dy ? stepY : stepX;
+  if (major == 0) {
+    *p = color;
+    return;
+  }
+  const uint64_t reciprocal = ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
+  uint64_t moved = uint64_t(major) * reciprocal;
+  const uint64_t step = uint64_t(2 * minor) * reciprocal;
+  for (int i = 0; i <= major; ++i) {
+    p[i * along + qsizetype(moved >> kReciprocalBits) * across] = color;
+    moved += step;
+  }
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {

@@ -124,6 +124,30 @@ TEST(CanvasLine, SetsBothEndPixelsAndStaysBetweenThem) {
   }
 }
 
+// Long lines on the largest picture: at every step along the longer axis the pixel lies within half
+// a pixel of the true line.
+TEST(CanvasLine, LongLinesStayOnTheTrueLine) {
+  Canvas canvas(4896, 3060, kBack);
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> xs(0, 4895), ys(0, 3059);
+  for (int n = 0; n < 300; ++n) {
+    const int ax = xs(random), ay = ys(random), bx = xs(random), by = ys(random);
+    canvas.line(ax, ay, bx, by, kInk);
+    const bool alongX = std::abs(bx - ax) >= std::abs(by - ay);
+    const int steps = std::max(std::abs(bx - ax), std::abs(by - ay));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = steps == 0 ? 0 : double(i) / steps;
+      const double exact = alongX ? ay + t * (by - ay) : ax + t * (bx - ax);  // the other coordinate
+      const int along = alongX ? ax + (bx > ax ? i : -i) : ay + (by > ay ? i : -i);
+      auto at = [&](int m) { return alongX ? canvas.pixel(along, m) : canvas.pixel(m, along); };
+      // A tie (exactly half-way) may go either way.
+      ASSERT_TRUE(at(int(std::floor(exact + 0.5))) == kInk || at(int(std::ceil(exact - 0.5))) == kInk)
+          << ax << ',' << ay << " - " << bx << ',' << by << " step " << i;
+    }
+    canvas.line(ax, ay, bx, by, kBack);
+  }
+}
+
 TEST(CanvasLine, FarAndBrokenEndsCostNoTime) {
   Canvas canvas(1136, 710, kBack);
   const auto start = std::chrono::steady_clock::now();
