@@ -1,5 +1,5 @@
 // The sample world a user starts in: every listed group loads, the broken one shows the read
-// error, and the start-up files read in their order.
+// error, and the start-up reads the start file, the start-up group and the palette.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,10 +9,8 @@
 #include <set>
 
 #include "core/fields.h"
-#include "model/boxes.h"
 #include "model/loaders.h"
-#include "model/sections.h"
-#include "model/transforms.h"
+#include "model/startup.h"
 
 namespace tarvex {
 namespace {
@@ -114,15 +112,10 @@ TEST_F(Samples, TheBrokenGroupShowsTheReadErrorAndTheNextLoadSucceeds) {
   EXPECT_FALSE(readError());
 }
 
-TEST_F(Samples, StartUpGroupReadsItsSectionsInOrder) {
-  FieldReader file("datah/s-0.txt", "datah\\s-0.txt");
-  readpointsandlines(p, file);
-  const BoxSection boxes[] = {{400, BoxFaces::Box, 0, 6, 3}, {600, BoxFaces::Box, 0, 7, 4}};
-  readboxsections(p, file, boxes, Axis::X);
-  readautoplane(p, file);
-  readframing(p, file);
-  readtransforms(p, file);
-  EXPECT_TRUE(file.atEnd());
+TEST_F(Samples, StartUpReadsTheStartFileTheStartUpGroupAndThePalette) {
+  for (const char* list : {"incrementlist", "cincrementlist", "quickchange"}) controls.add(list, "", false);
+  loadstartup(p, controls, draw);
+  EXPECT_FALSE(controls.visible("colorprompt")) << controls.text("colorprompt");
 
   const double lines[] = {0, 14, 50, 57, 8, 8, 108, 144, 0, 0, 0};
   for (int g = 1; g <= 10; ++g) EXPECT_EQ(p.linestore.grouplines[g], lines[g]) << g;
@@ -135,24 +128,12 @@ TEST_F(Samples, StartUpGroupReadsItsSectionsInOrder) {
     EXPECT_NEAR(p.pointstore.modelx[corner], 17 * std::cos(angle) + std::sin(angle), 1e-9) << k;
     EXPECT_NEAR(p.pointstore.modely[corner], 17 * std::sin(angle) - std::cos(angle), 1e-9) << k;
   }
-  EXPECT_NE(p.planestore.planecolorindex[1], 0);  // the first roof plane
-}
-
-TEST_F(Samples, StartFileHoldsTheViewPaletteBackgroundAndTwelvePresets) {
-  FieldReader file("datah/start.txt", "datah\\start.txt");
-  auto numbers = [&](const char* keyword, int count) {
-    file.find(keyword);
-    for (int i = 0; i < count; ++i) file.number();
-  };
-  numbers("DEFAULTVIEW:", 9);
-  file.find("DEFAULTPAL:");
-  std::string palette = file.text();
-  numbers("BACKGROUNDCOLOR:", 3);
-  for (const char* preset :
-       {"HighZ(full)", "HighZ(zoom)", "FarX(full)", "FarX(zoom)", "FarY(full)", "FarY(zoom)", "Perspective1",
-        "Perspective2", "Perspective3", "Perspective4", "Perspective5", "Perspective6"})
-    numbers(preset, 9);
-  EXPECT_EQ(QFileInfo(QString::fromStdString("pals/" + palette + ".pal")).size(), 2040);
+  // "Perspective1" (preset 6) keeps its eye relative to its focus.
+  EXPECT_EQ(p.viewstate.presets[6][1], -300);
+  EXPECT_EQ(p.viewstate.presets[6][3], 260);
+  // The default palette exists whole: a missing one would be created empty and leave it black.
+  EXPECT_EQ(QFileInfo(QString::fromStdString("pals/" + p.colortable.palettename + ".pal")).size(), 2040);
+  EXPECT_GT(p.colortable.palettered[1].number(), 200);
 }
 
 }  // namespace
