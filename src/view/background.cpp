@@ -105,22 +105,19 @@ void registerViewHandlers(HandlerTable& table) {
   table["screencapenter"] = [](Program& p, Controls& c) { bitmapenter(p, c, true); };
   table["screensetenter"] = [](Program& p, Controls& c) { bitmapenter(p, c, false); };
   table["capescapebtn"] = [](Program&, Controls& c) { escapePrompt(c, kBitmapPrompt); };
-  table["setpic_off"] = [](Program& p, Controls& c) {
-    swap(c, "setpic_off", "setpic_on");
-    p.colortable.picturemode = 1;
+  // Buttons that share a place: each hides itself, shows its partner and sets its mode.
+  auto pair = [&table](const char* button, const char* partner, double& (*mode)(Program&), double value) {
+    table[button] = [=](Program& p, Controls& c) {
+      swap(c, button, partner);
+      mode(p) = value;
+    };
   };
-  table["setpic_on"] = [](Program& p, Controls& c) {
-    swap(c, "setpic_on", "setpic_off");
-    p.colortable.picturemode = 2;
-  };
-  table["showbtn"] = [](Program& p, Controls& c) {
-    swap(c, "showbtn", "hidebtn");
-    p.viewstate.wiremode = 1;
-  };
-  table["hidebtn"] = [](Program& p, Controls& c) {
-    swap(c, "hidebtn", "showbtn");
-    p.viewstate.wiremode = 2;
-  };
+  auto picturemode = [](Program& p) -> double& { return p.colortable.picturemode; };
+  auto wiremode = [](Program& p) -> double& { return p.viewstate.wiremode; };
+  pair("setpic_off", "setpic_on", picturemode, 1);
+  pair("setpic_on", "setpic_off", picturemode, 2);
+  pair("showbtn", "hidebtn", wiremode, 1);
+  pair("hidebtn", "showbtn", wiremode, 2);
 }
 
 }  // namespace tarvex

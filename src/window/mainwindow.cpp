@@ -92,23 +92,23 @@ void MainWindow::build(const Deliverable& d) {
   setAutoFillBackground(true);
   paint(this, QPalette::Window, kWindowGrey);
 
-  for (const ControlSpec& spec : controlTable()) {
-    const std::string name = spec.name;
+  for (const ControlSpec& control : controlTable()) {
+    const std::string name = control.name;
     if (std::find(d.absent.begin(), d.absent.end(), name) != d.absent.end()) continue;
-    std::string caption = spec.caption;
-    std::optional<Rgb> color = spec.color;
+    std::string caption = control.caption;
+    std::optional<Rgb> color = control.color;
     for (const Difference& difference : d.differences) {
       if (difference.name != name) continue;
       if (difference.caption) caption = *difference.caption;
       if (difference.color) color = difference.color;
     }
 
-    QWidget* parent = spec.parent == ControlParent::Viewport ? static_cast<QWidget*>(viewport_)
-                      : spec.parent == ControlParent::Chart  ? static_cast<QWidget*>(colorchart_)
+    QWidget* parent = control.parent == ControlParent::Viewport ? static_cast<QWidget*>(viewport_)
+                      : control.parent == ControlParent::Chart  ? static_cast<QWidget*>(colorchart_)
                                                              : this;
     QWidget* widget = nullptr;
     const QString text = QString::fromStdString(caption);
-    switch (spec.kind) {
+    switch (control.kind) {
       case ControlKind::Canvas: {
         const bool drawing = name == "viewport";
         auto* view = new CanvasView(drawing ? program_.viewport : program_.colorchart, parent);
@@ -127,7 +127,7 @@ void MainWindow::build(const Deliverable& d) {
       case ControlKind::Button:
       case ControlKind::FaceButton: {
         auto* button = new QPushButton(text, parent);
-        if (spec.kind == ControlKind::FaceButton && color) paint(button, QPalette::Button, *color);
+        if (control.kind == ControlKind::FaceButton && color) paint(button, QPalette::Button, *color);
         connect(button, &QPushButton::clicked, this, [this, name] { click(name); });
         widget = button;
         break;
@@ -164,15 +164,15 @@ void MainWindow::build(const Deliverable& d) {
       }
     }
     widget->setObjectName(QString::fromStdString(name));
-    widget->setFont(fontOf(spec.font, widget->font()));
-    if (spec.kind != ControlKind::Canvas) {
+    widget->setFont(fontOf(control.font, widget->font()));
+    if (control.kind != ControlKind::Canvas) {
       auto place = d.places.find(name);
       if (place == d.places.end()) throw std::logic_error(d.name + " gives no place for " + name);
       widget->setGeometry(place->second);
     }
     if (name == "groupnames") useColumns(static_cast<QListWidget*>(widget), 3);
     if (name == "cincrementlist") useColumns(static_cast<QListWidget*>(widget), 1);
-    widget->setVisible(spec.shown);
+    widget->setVisible(control.shown);
     controls_.add(name, widget);
   }
 }
