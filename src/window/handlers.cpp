@@ -5,6 +5,7 @@
 #include "colors/colorhandlers.h"
 #include "model/loaders.h"
 #include "model/startup.h"
+#include "paint/paintings.h"
 #include "view/draw.h"
 #include "view/viewbuttons.h"
 
@@ -16,6 +17,7 @@ void registerAllHandlers(HandlerTable& table) {
   registerViewHandlers(table);
   table["exitbtn"] = [](Program&, Controls&) { QCoreApplication::exit(0); };
   registerColorHandlers(table);
+  registerPaintHandlers(table);
 }
 
 void windowLoad(Program& program, Controls& controls) { loadstartup(program, controls, setgroupranges); }
