@@ -17,7 +17,15 @@ struct PaintState {
   std::string jplanemode;  // "J", "J1", "J2" from the opening button; emptied by the fill that uses it
 };
 
-struct SortState {};
+// The depth ordering's scratch, per plane slot (0..10001); never cleared, index 0 never written.
+struct SortState {
+  Checked<double, 10002> cornerdistance1, cornerdistance2, cornerdistance3, cornerdistance4;
+  Checked<double, 10002> planedepth;  // the key, then the taken mark once the slot is placed
+  Checked<double, 10002> order1distance1, order1distance2, order1distance3, order1distance4, order1tiekey;
+  Checked<double, 10002> order2distance1, order2distance2, order2distance3, order2distance4, order2tiekey;
+  Checked<double, 10002> depthorder;  // position k (a non-empty slot number) -> plane slot
+  double sortposition = 0;            // the position counter k
+};
 struct MacroState {};
 
 }  // namespace tarvex

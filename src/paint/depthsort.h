@@ -1,0 +1,26 @@
+// The depth ordering of the plane slots: keys from the corners' distances to the eye, a selection
+// into depthorder at slot-numbered positions, and the direction the painting visits them in.
+#pragma once
+
+#include "model/program.h"
+
+namespace tarvex {
+
+enum class DepthKey { Nearest, Farthest, Mean };
+
+// One painting's ordering. Ascending orderings take the smallest remaining key first and visit
+// the positions from `last` down to 1; descending ones take the largest and visit upwards.
+struct SortVariant {
+  long last = 8000;  // slots 1..last take part
+  DepthKey key = DepthKey::Nearest;
+  bool tierule = false;  // equal keys: the later slot wins when its tie key beats its neighbour's
+  bool ascending = true;
+  double mark = 2000000;  // written into planedepth of each placed slot
+};
+
+// Fills the keys, tie keys, depthorder and taken marks of the non-empty slots 1..last. Corner
+// numbers must have been checked; the eye must be a number (else Input). Every non-empty slot
+// is placed once, whatever its key.
+void depthsort(Program& p, const SortVariant& v);
+
+}  // namespace tarvex
