@@ -6,6 +6,7 @@
 #include "model/loaders.h"
 #include "model/startup.h"
 #include "paint/paintings.h"
+#include "tools/toolhandlers.h"
 #include "view/draw.h"
 #include "view/viewbuttons.h"
 
@@ -17,6 +18,7 @@ void registerAllHandlers(HandlerTable& table) {
   registerViewHandlers(table);
   table["exitbtn"] = [](Program&, Controls&) { QCoreApplication::exit(0); };
   registerColorHandlers(table);
+  registerToolHandlers(table);
   registerPaintHandlers(table);
 }
 
