@@ -25,8 +25,7 @@ class ScratchGuard {
   ScratchGuard(Program& p, long points, long lines) : p_(p) {
     PointStore& s = p.pointstore;
     last_ = kScratch + points - 1;
-    for (auto* a : {&s.modelx, &s.modely, &s.modelz})
-      model_.emplace_back(a->data() + kScratch, a->data() + last_ + 1);
+    for (auto* a : {&s.modelx, &s.modely, &s.modelz}) model_.emplace_back(a->data() + kScratch, a->data() + last_ + 1);
     // The group's own points: the spans its draws translate.
     const PointSpans spans = layoutspans(p.loadstate);
     for (int b = 0; b < spans.count; ++b) {
@@ -48,7 +47,8 @@ class ScratchGuard {
   ~ScratchGuard() {
     PointStore& s = p_.pointstore;
     int a = 0;
-    for (auto* m : {&s.modelx, &s.modely, &s.modelz}) std::copy(model_[a].begin(), model_[a].end(), m->data() + kScratch), ++a;
+    for (auto* m : {&s.modelx, &s.modely, &s.modelz})
+      std::copy(model_[a].begin(), model_[a].end(), m->data() + kScratch), ++a;
     size_t k = 0;
     for (long i : ownPoints_)
       for (auto* arr : arrays_) arr->data()[i] = saved_[k++];
@@ -64,8 +64,8 @@ class ScratchGuard {
  private:
   std::vector<Checked<double, kPointSlots>*> arrays() {
     PointStore& s = p_.pointstore;
-    return {&s.modelx, &s.modely, &s.modelz, &s.pointx, &s.pointy, &s.pointz, &s.savedx, &s.savedy, &s.savedz,
-            &s.hitx,   &s.hity,   &s.hitz,   &s.hitdist, &s.hitcos, &s.viewu, &s.viewv, &s.screenx, &s.screeny};
+    return {&s.modelx, &s.modely, &s.modelz, &s.pointx,  &s.pointy, &s.pointz, &s.savedx, &s.savedy,  &s.savedz,
+            &s.hitx,   &s.hity,   &s.hitz,   &s.hitdist, &s.hitcos, &s.viewu,  &s.viewv,  &s.screenx, &s.screeny};
   }
   Program& p_;
   long last_ = 0;
@@ -165,8 +165,10 @@ void frameplane(Program& p, const ViewFrame& frame, long plane, Rgb colour) {
   };
   if (passes.first) {
     pass(c.c1, c.c3, c.c2, c.c4, passes.n1);
-    if (paint.secondframingpass == 1) paint.secondframingpass = 0;
-    else return;
+    if (paint.secondframingpass == 1)
+      paint.secondframingpass = 0;
+    else
+      return;
   }
   pass(c.c1, c.c2, c.c3, c.c4, passes.n2);
 }

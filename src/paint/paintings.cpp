@@ -49,8 +49,8 @@ bool checkframing(const PlaneStore& planes, long plane) {
   const FramingPasses passes = framingpasses(planes.framingcount1[plane], planes.framingcount2[plane]);
   for (double n : {passes.first ? passes.n1 : 0.0, passes.second ? passes.n2 : 0.0})
     if (std::isnan(n) || n > kMostFramingLines)
-      fail(ErrorKind::Range,
-           "Plane " + std::to_string(plane) + ": framing count " + numberText(n) + " is above 1000; nothing was painted.");
+      fail(ErrorKind::Range, "Plane " + std::to_string(plane) + ": framing count " + numberText(n) +
+                                 " is above 1000; nothing was painted.");
   return passes.first || passes.second;
 }
 
@@ -84,8 +84,9 @@ constexpr SortVariant kFarthestTie{kLastPlane, DepthKey::Farthest, true, false, 
 constexpr SortVariant kMean{kLastPlane, DepthKey::Mean, false, false, 0};
 constexpr SortVariant kGraded{7998, DepthKey::Nearest, false, true, 2000000};
 
+// The ordering measures from the eye: one typed as text that is no number refuses the painting.
 void checkeye(const Program& p) {
-  p.viewstate.eyex.number(), p.viewstate.eyey.number(), p.viewstate.eyez.number();
+  for (const Value* e : {&p.viewstate.eyex, &p.viewstate.eyey, &p.viewstate.eyez}) e->number();
 }
 
 // The shaded paintings: every plane checked (corners, shaded and framing entries, framing
@@ -152,10 +153,7 @@ const Prompt kPlanePrompt{{"one1box"}, {"pplabel", "ppenter", "ppescapebtn"}};
 }  // namespace
 
 void autofill1(Program& p) { autopaint(p, "Auto 1", kNearestTie, 1800); }
-void autofill2(Program& p) {
-  SortVariant v = kFarthestTie;
-  autopaint(p, "Auto 2", v, 1800);
-}
+void autofill2(Program& p) { autopaint(p, "Auto 2", kFarthestTie, 1800); }
 void autofill3(Program& p) { autopaint(p, "Auto 3", kMean, 1800); }
 void autofill1n(Program& p) { autopaint(p, "Auto 1N", kNearestTie, 200); }
 
@@ -194,10 +192,7 @@ void autofillc(Program& p) {
 }
 
 void hidelines1(Program& p) { hidepaint(p, kNearestTie, 1800); }
-void hidelines2(Program& p) {
-  SortVariant v = kFarthestTie;
-  hidepaint(p, v, 1800);
-}
+void hidelines2(Program& p) { hidepaint(p, kFarthestTie, 1800); }
 void hidelines3(Program& p) { hidepaint(p, kMean, 1800); }
 void hidelines1n(Program& p) { hidepaint(p, kNearestTie, 200); }
 

@@ -334,8 +334,8 @@ TEST_F(PaintTest, HiddenLinesPaintWhiteWithBlackOutlines) {
 
 TEST_F(PaintTest, PaintingsOfAnEmptyGroupDrawNothing) {
   const QImage before = picture();
-  for (auto* painting : {autofill1, autofill2, autofill3, autofill1n, autofillc, hidelines1, hidelines2, hidelines3,
-                         hidelines1n})
+  for (auto* painting :
+       {autofill1, autofill2, autofill3, autofill1n, autofillc, hidelines1, hidelines2, hidelines3, hidelines1n})
     painting(*p);
   EXPECT_EQ(picture(), before);
   EXPECT_TRUE(runpainting(*p, 10));
