@@ -26,6 +26,32 @@ struct SortState {
   Checked<double, 10002> depthorder;  // position k (a non-empty slot number) -> plane slot
   double sortposition = 0;            // the position counter k
 };
-struct MacroState {};
+// The macro players' fields and their five decoration tables. Rows count from 1 (row 0 is never
+// used); every table has a column of 0..100, so a table holds at most 100 rows with its terminator.
+struct MacroState {
+  std::string macroname;                       // the name typed at the macro prompt
+  double stringcount = 0, jplanecount = 0;     // S and J: the fill counts of string and J-plane rows
+  double stringcountcopy = 0, jplanecountcopy = 0;  // taken when a string or J-plane replay starts
+  std::string macrolabel;                      // the label field read last
+  std::string grouptype;                       // type of the current group block
+  double autocode = 0;                         // painting code of the current group block
+  double macrorow = 0;                         // row of the table being read, from 1
+  // Row being replayed in each table; 0 outside a replay. The group macro has its own for lines.
+  double stringreplay = 0, jplanereplay = 0, crosshatchreplay = 0, framingreplay = 0, linesreplay = 0;
+  double gmacrolinesreplay = 0;
+
+  // String table: start plane, end plane, plane step, start colour, colour step.
+  Checked<double, 1001> stringstarts;
+  Checked<double, 101> stringends, stringsteps;
+  Checked<double, 257> stringcolors, stringcolorsteps;
+  // J-plane table: plane, colour (tablecolors).
+  Checked<double, 101> jplanes;
+  // Crosshatch and framing tables: T1, B1, T2, B2, count, colour.
+  Checked<double, 101> tablet1, tableb1, tablet2, tableb2;
+  Checked<double, 2002> tablecounts;
+  Checked<double, 257> tablecolors;  // colour of the J-plane, crosshatch, framing and lines rows
+  // Lines table: point 1, point 2, colour (tablecolors).
+  Checked<double, 101> tablepoint1, tablepoint2;
+};
 
 }  // namespace tarvex

@@ -6,6 +6,7 @@
 #include "model/loaders.h"
 #include "model/startup.h"
 #include "paint/paintings.h"
+#include "tools/macro.h"
 #include "tools/toolhandlers.h"
 #include "view/draw.h"
 #include "view/viewbuttons.h"
@@ -20,6 +21,7 @@ void registerAllHandlers(HandlerTable& table) {
   registerColorHandlers(table);
   registerToolHandlers(table);
   registerPaintHandlers(table);
+  registerMacroHandlers(table);
 }
 
 void windowLoad(Program& program, Controls& controls) { loadstartup(program, controls, setgroupranges); }
