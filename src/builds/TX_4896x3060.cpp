@@ -11,7 +11,8 @@ const Deliverable& TX_4896x3060() {
     d.window = {1830, 1028};
     d.viewportAt = {184, 0};
     d.chartAt = {192, 8};
-    placePanel(d.places, {0, 0});
+    // The panel ends where the drawing canvas begins.
+    placePanel(d.places, {0, 0}, {.right = 184, .middle = 184});
     placeRotationRows(d.places, {0, 712});
     placePopups(d.places, {150, 20});
     placeChartLabels(d.places, 129);

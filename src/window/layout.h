@@ -5,13 +5,21 @@
 
 namespace tarvex {
 
-// The control panel without the rotation controls, 185 x 700, from its top-left corner. The
-// tool prompts' shared Enter place lies at (112, 64) in it and their Escape place at (8, 96).
-void placePanel(Places& places, QPoint at);
+// Where the panel's right-hand controls end, counted from its left edge: `right` for the panel as a
+// whole, `middle` for the rows from the painting buttons to the focus row (narrower where a
+// rotation column stands beside them).
+struct PanelEdges {
+  int right = 185;
+  int middle = 185;
+};
 
-// Rotation controls: one column of label, "+", box and "--" per axis (22 x 228); three rows
+// The control panel without the rotation controls, `edges.right` x 700, from its top-left corner.
+// The tool prompts' shared Enter place lies at (112, 64) in it and their Escape place at (8, 96).
+void placePanel(Places& places, QPoint at, PanelEdges edges = {});
+
+// Rotation controls: one column of label, "+", box and "--" per axis (`width` x 228); three rows
 // stacked (185 x 70); or all three axes in one row (450 x 22).
-void placeRotationColumn(Places& places, QPoint at);
+void placeRotationColumn(Places& places, QPoint at, int width);
 void placeRotationRows(Places& places, QPoint at);
 void placeRotationRow(Places& places, QPoint at);
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +22,30 @@ namespace tarvex {
 namespace {
 
 constexpr Rgb kWindowGrey = rgb(128, 128, 128);
-const QString kDialogueFace = QStringLiteral("MS Sans Serif");
+
+// The dialogue face: a narrow sans whose widths are those of the small bitmap face the panel's
+// controls were measured for. Sizes are in pixels so that the screen's DPI cannot push a caption
+// past its control.
+const QString kDialogueFace = QStringLiteral("Liberation Sans Narrow");
+const char* const kDialogueFiles[] = {"/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Regular.ttf",
+                                      "/usr/share/fonts/truetype/liberation/LiberationSansNarrow-Bold.ttf"};
+constexpr int kDialoguePixels = 11;
+
+// The face by name when the font configuration knows it, else from the package's files; without
+// either, the nearest condensed sans.
+QFont dialogueFont(int pixels, bool bold = false) {
+  static const bool known = [] {
+    if (QFontDatabase::hasFamily(kDialogueFace)) return true;
+    for (const char* file : kDialogueFiles) QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    return QFontDatabase::hasFamily(kDialogueFace);
+  }();
+  QFont font(known ? kDialogueFace : QStringLiteral("Sans Serif"));
+  font.setStyleHint(QFont::SansSerif);
+  if (!known) font.setStretch(QFont::Condensed);
+  font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
+}
 
 void paint(QWidget* widget, QPalette::ColorRole role, Rgb color) {
   QPalette p = widget->palette();
@@ -29,22 +53,33 @@ void paint(QWidget* widget, QPalette::ColorRole role, Rgb color) {
   widget->setPalette(p);
 }
 
+// A graphical button's face, flat in its colour (the style would paint a lightened gradient), in
+// a bevel that is lit from the top left and sinks while the button is pressed. Dark faces take
+// white text.
+QString faceSheet(Rgb color) {
+  const QColor face = QColor::fromRgb(color);
+  const QColor text = qGray(face.rgb()) < 100 ? Qt::white : Qt::black;
+  return QStringLiteral(
+             "QPushButton { background-color: %1; color: %2; padding: 0px; border: 2px solid;"
+             " border-color: #ffffff #404040 #404040 #ffffff; }"
+             " QPushButton:pressed { border-color: #404040 #ffffff #ffffff #404040; }")
+      .arg(face.name(), text.name());
+}
+
+// The few controls with a size of their own: the point sizes they were given, as pixels at 96 dots
+// per inch.
 QFont fontOf(ControlFont font, const QFont& standard) {
-  struct Face {
-    ControlFont font;
-    double points;
-    bool bold;
-  };
-  static const Face faces[] = {{ControlFont::MacroText, 13.5, false},
-                               {ControlFont::StepList, 9.75, false},
-                               {ControlFont::ColorStepList, 8.25, true},
-                               {ControlFont::GroupList, 12, false}};
-  for (const Face& face : faces) {
-    if (face.font != font) continue;
-    QFont f(kDialogueFace);
-    f.setPointSizeF(face.points);
-    f.setBold(face.bold);
-    return f;
+  switch (font) {
+    case ControlFont::MacroText:
+      return dialogueFont(18);  // 13.5 pt
+    case ControlFont::StepList:
+      return dialogueFont(13);  // 9.75 pt
+    case ControlFont::ColorStepList:
+      return dialogueFont(11, true);  // 8.25 pt bold
+    case ControlFont::GroupList:
+      return dialogueFont(16);  // 12 pt
+    case ControlFont::Default:
+      break;
   }
   return standard;
 }
@@ -82,13 +117,7 @@ void MainWindow::build(const Deliverable& d) {
   setObjectName(QStringLiteral("Tarvex_Windows"));
   setWindowTitle(QStringLiteral("Tarvex"));
   setFixedSize(d.window);
-  // The dialogue font the panel's narrow buttons and the chart labels were measured for: small,
-  // with narrow digits and blanks, or the nearest sans-serif face that has such metrics.
-  QFont::insertSubstitutions(kDialogueFace, {"Arial", "Liberation Sans", "Nimbus Sans", "Helvetica"});
-  QFont standard(kDialogueFace);
-  standard.setStyleHint(QFont::SansSerif);
-  standard.setPointSize(8);
-  setFont(standard);
+  setFont(dialogueFont(kDialoguePixels));
   setAutoFillBackground(true);
   paint(this, QPalette::Window, kWindowGrey);
 
@@ -127,7 +156,10 @@ void MainWindow::build(const Deliverable& d) {
       case ControlKind::Button:
       case ControlKind::FaceButton: {
         auto* button = new QPushButton(text, parent);
-        if (control.kind == ControlKind::FaceButton && color) paint(button, QPalette::Button, *color);
+        if (control.kind == ControlKind::FaceButton && color) {
+          paint(button, QPalette::Button, *color);
+          button->setStyleSheet(faceSheet(*color));
+        }
         connect(button, &QPushButton::clicked, this, [this, name] { click(name); });
         widget = button;
         break;

@@ -10,48 +10,16 @@
 #include "window/canvasview.h"
 #include "window/deliverable.h"
 #include "window/mainwindow.h"
+#include "windowfixture.h"
 
 using namespace tarvex;
 
 namespace {
 
-const Deliverable* deliverableNamed(const QString& name) {
-  for (const Deliverable* d : {&TX_1136x0710(), &TX_4896x3060(), &TX_1632x1020(), &TX_0824x0684(), &TX_1360x1020()})
-    if (QString::fromStdString(d->name) == name) return d;
-  return nullptr;
-}
-
-// One build's window over a fresh program.
-struct Fixture {
-  explicit Fixture(const Deliverable& d, HandlerTable handlers = {})
-      : program(makeProgram(d.surface)), window(d, *program, std::move(handlers)) {}
-  template <class W = QWidget>
-  W* find(const char* name) const {
-    return window.findChild<W*>(QString::fromLatin1(name));
-  }
-  std::string text(const char* name) { return window.controls().text(name); }
-  std::unique_ptr<Program> program;
-  MainWindow window;
-};
-
-// The controls of the window: every named widget below it but Qt's own parts of lists and boxes.
-QList<QWidget*> namedControls(const QWidget& window) {
-  QList<QWidget*> result;
-  for (QWidget* w : window.findChildren<QWidget*>())
-    if (!w->objectName().isEmpty() && !w->objectName().startsWith("qt_")) result.append(w);
-  return result;
-}
-
 QColor face(QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
 
 void captionRow(const char* title, const char* name, const char* caption, bool shown) {
   QTest::newRow(title) << QString(name) << QString(caption) << shown;
-}
-
-void addBuildRows() {
-  QTest::addColumn<QString>("build");
-  for (const char* name : {"TX_1136x0710", "TX_4896x3060", "TX_1632x1020", "TX_0824x0684", "TX_1360x1020"})
-    QTest::newRow(name) << QString(name);
 }
 
 }  // namespace
