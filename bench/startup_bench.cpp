@@ -6,7 +6,7 @@
 #include <QDir>
 
 #include "core/controls.h"
-#include "model/startup.h"
+#include "startup/startup.h"
 #include "view/draw.h"
 
 namespace tarvex {

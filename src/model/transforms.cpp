@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/errors.h"
 #include "model/sections.h"
 
 namespace tarvex {
@@ -42,37 +43,58 @@ const Section& sectionOf(std::string_view keyword) {
   return kSections[0];
 }
 
+// The points one load's block may write. Wrap records of a few KB could otherwise keep the
+// window busy for minutes; real models stay far below.
+constexpr long kMostPointWrites = 100000000;
+
+// Counts the points written so far and ends the block once the budget is spent.
+class Budget {
+ public:
+  void spend() {
+    if (++written_ > kMostPointWrites)
+      fail(ErrorKind::Limit, "The transformation block writes more than 100000000 points");
+  }
+  long written() const { return written_; }
+
+ private:
+  long written_ = 0;
+};
+
 // Writes the new coordinates of point j to the working and the model store.
-void place(PointStore& pt, int j, double x, double y, double z) {
+void place(PointStore& pt, Budget& budget, int j, double x, double y, double z) {
+  budget.spend();
   pt.pointx[j] = pt.modelx[j] = x;
   pt.pointy[j] = pt.modely[j] = y;
   pt.pointz[j] = pt.modelz[j] = z;
 }
 
 // One pass of a wrap over first..last, turned by the running angle and moved by the running shift.
-void wrappass(PointStore& pt, Kind kind, double first, double last, double angle, double shift) {
+void wrappass(PointStore& pt, Budget& budget, Kind kind, double first, double last, double angle, double shift) {
   double c = std::cos(angle), s = std::sin(angle);
   for (double jj = first; jj <= last; jj += 1) {
     int j = pointNumber(jj);
     double mx = pt.modelx[j], my = pt.modely[j], mz = pt.modelz[j];
     if (kind == Kind::ZWrap)
-      place(pt, j, c * mx - s * my, c * my + s * mx, shift + mz);
+      place(pt, budget, j, c * mx - s * my, c * my + s * mx, shift + mz);
     else if (kind == Kind::XWrap)
-      place(pt, j, shift + mx, c * my - s * mz, c * mz + s * my);
+      place(pt, budget, j, shift + mx, c * my - s * mz, c * mz + s * my);
     else
-      place(pt, j, c * mx - s * mz, shift + my, c * mz + s * mx);
+      place(pt, budget, j, c * mx - s * mz, shift + my, c * mz + s * mx);
   }
 }
 
-void apply(PointStore& pt, Kind kind, const double* f) {
+void apply(PointStore& pt, Budget& budget, Kind kind, const double* f) {
   switch (kind) {
     case Kind::SetX:
+      budget.spend();
       pt.pointx[pointNumber(f[0])] = pt.modelx[pointNumber(f[0])] = f[1];
       return;
     case Kind::SetY:
+      budget.spend();
       pt.pointy[pointNumber(f[0])] = pt.modely[pointNumber(f[0])] = f[1];
       return;
     case Kind::SetZ:
+      budget.spend();
       pt.pointz[pointNumber(f[0])] = pt.modelz[pointNumber(f[0])] = f[1];
       return;
     case Kind::ZWrap:
@@ -85,7 +107,7 @@ void apply(PointStore& pt, Kind kind, const double* f) {
       for (double k = 1; k <= count; k += 1) {
         angle += r;
         moved += shift;
-        wrappass(pt, kind, first + 10 * (k - 1), last + 10 * (k - 1), angle, moved);
+        wrappass(pt, budget, kind, first + 10 * (k - 1), last + 10 * (k - 1), angle, moved);
       }
       return;
     }
@@ -108,19 +130,19 @@ void apply(PointStore& pt, Kind kind, const double* f) {
     double mx = pt.modelx[j], my = pt.modely[j], mz = pt.modelz[j];
     switch (kind) {
       case Kind::Resize:
-        place(pt, j, dx * pt.pointx[j], dy * pt.pointy[j], dz * pt.pointz[j]);
+        place(pt, budget, j, dx * pt.pointx[j], dy * pt.pointy[j], dz * pt.pointz[j]);
         break;
       case Kind::XRotate:
-        place(pt, j, dx + mx, dy + (c * my - s * mz), dz + (c * mz + s * my));
+        place(pt, budget, j, dx + mx, dy + (c * my - s * mz), dz + (c * mz + s * my));
         break;
       case Kind::YRotate:
-        place(pt, j, dx + (c * mx + s * mz), dy + my, dz + (c * mz - s * mx));
+        place(pt, budget, j, dx + (c * mx + s * mz), dy + my, dz + (c * mz - s * mx));
         break;
       case Kind::ZRotate:
-        place(pt, j, dx + (c * mx - s * my), dy + (c * my + s * mx), dz + mz);
+        place(pt, budget, j, dx + (c * mx - s * my), dy + (c * my + s * mx), dz + mz);
         break;
       default:  // TRANSLATE:, STEP10TRANSLATE:
-        place(pt, j, dx + mx, dy + my, dz + mz);
+        place(pt, budget, j, dx + mx, dy + my, dz + mz);
         break;
     }
   }
@@ -128,17 +150,18 @@ void apply(PointStore& pt, Kind kind, const double* f) {
 
 }  // namespace
 
-void readtransforms(Program& p, FieldReader& file) {
+long readtransforms(Program& p, FieldReader& file) {
+  Budget budget;
   for (;;) {
     file.find("TRAN");
     std::string keyword = file.text();
-    if (keyword == "STOP") return;
+    if (keyword == "STOP") return budget.written();
     const Section& section = sectionOf(keyword);
     double f[6];
     for (int n = 0; n < section.limit; ++n) {
       for (int i = 0; i < section.fields; ++i) f[i] = file.number();
       if (f[0] == 999) break;
-      apply(p.pointstore, section.kind, f);
+      apply(p.pointstore, budget, section.kind, f);
     }
   }
 }

@@ -28,9 +28,9 @@ class EntryColours {
     return r >= 0 && r <= double(kPaletteSlots - 1);
   }
   Rgb operator()(double e) {
-    const int i = int(roundHalfEven(e));
-    if (!known_[size_t(i)]) colour_[size_t(i)] = paletteColor(table_, e), known_[size_t(i)] = true;
-    return colour_[size_t(i)];
+    const size_t i = size_t(toIndex(e, 0, int(kPaletteSlots) - 1, "Palette entry"));
+    if (!known_[i]) colour_[i] = paletteColor(table_, e), known_[i] = true;
+    return colour_[i];
   }
 
  private:
@@ -122,7 +122,8 @@ void autopaint(Program& p, const std::string& caption, const SortVariant& v, dou
   p.paintstate.hatchcount = n;
   visit(p, v, p.sortstate.sortposition, [&](long plane) {
     fillsortedplane(p);
-    if (framed) frameplane(p, frame, plane, colours(planes.planecolorindex[plane] + 1));
+    // Only a framed plane draws in its entry + 1: an unframed one may stand at 256.
+    if (framed && checkframing(planes, plane)) frameplane(p, frame, plane, colours(planes.planecolorindex[plane] + 1));
   });
 }
 

@@ -4,7 +4,7 @@
 
 #include "colors/colorhandlers.h"
 #include "model/loaders.h"
-#include "model/startup.h"
+#include "startup/startup.h"
 #include "paint/paintings.h"
 #include "tools/macro.h"
 #include "tools/toolhandlers.h"

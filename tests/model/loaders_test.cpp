@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "core/errors.h"
+#include "model/wrapflood.h"
 
 namespace tarvex {
 namespace {
@@ -60,6 +63,22 @@ TEST_F(Loaders, BoxGroupSectionsLandInTheirBlocksAndWireGroups) {
   EXPECT_EQ(p.planestore.planeface[2], 0);
   EXPECT_EQ(p.planestore.framingcount1[2001], 0);
   EXPECT_EQ(p.planestore.framingcount2[6003], 2);
+}
+
+// A group whose block would write a billion points fails like any unreadable group.
+TEST_F(Loaders, AGroupPastTheBudgetOfPointWritesFails) {
+  QTemporaryDir world;
+  ASSERT_TRUE(QDir::setCurrent(world.path()));
+  QDir().mkdir("datah");
+  QFile small(TARVEX_FIXTURES "/model/world/datah/s-small.txt"), flood("datah/s-flood.txt");
+  ASSERT_TRUE(small.open(QIODevice::ReadOnly) && flood.open(QIODevice::WriteOnly));
+  const QByteArray sections = small.readAll();
+  flood.write(sections.left(sections.indexOf("TRAN")) + QByteArray::fromStdString(wrapflood()));
+  flood.close();
+  load("s-flood");
+  EXPECT_TRUE(failed());
+  EXPECT_EQ(draws, 0);
+  EXPECT_EQ(p.pointstore.modelz[0], 40);
 }
 
 TEST_F(Loaders, RowTypesCountTheirLastBoxFromTheirOwnStart) {

@@ -10,7 +10,7 @@
 
 #include "core/fields.h"
 #include "model/loaders.h"
-#include "model/startup.h"
+#include "startup/startup.h"
 
 namespace tarvex {
 namespace {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "core/errors.h"
+#include "model/wrapflood.h"
 
 namespace tarvex {
 namespace {
@@ -57,7 +61,8 @@ TEST_F(Transforms, TurnsUseTheProgramsPi) {
   // A Y turn and a Y wrap by the same angle turn opposite ways.
   set(1, 1, 0, 0);
   set(2, 1, 0, 0);
-  run("TRAN, YROTATETRANSLATE:, 1, 1, 90, 0, 0, 0, 999, 0, 0, 0, 0, 0, TRAN, YWRAP:, 2, 2, 90, 1, 0, 999, 0, 0, 0, 0, TRAN, STOP");
+  run("TRAN, YROTATETRANSLATE:, 1, 1, 90, 0, 0, 0, 999, 0, 0, 0, 0, 0, TRAN, YWRAP:, 2, 2, 90, 1, 0, 999, 0, 0, 0, 0, "
+      "TRAN, STOP");
   EXPECT_LT(at(1)[2], -0.99);
   EXPECT_GT(at(2)[2], 0.99);
 }
@@ -86,7 +91,7 @@ TEST_F(Transforms, UnknownKeywordsSetXAndSectionsEndAtTheirLimit) {
 
 TEST_F(Transforms, FailuresEndTheBlock) {
   const char* bad[] = {
-      "TRAN, TRANSLATE:, 1, 2, 5, 0, 0, 999, 0, 0, 0, 0",             // no TRAN STOP
+      "TRAN, TRANSLATE:, 1, 2, 5, 0, 0, 999, 0, 0, 0, 0",                 // no TRAN STOP
       "TRAN, TRANSLATE:, 1, 2, five, 0, 0, 999, 0, 0, 0, 0, TRAN, STOP",  // not a number
       "TRAN, TRANSLATE:, 10000, 10002, 5, 0, 0, 999, 0, 0, 0, 0, TRAN, STOP",
       "TRAN, ZWRAP:, 1, 1, 30, 2000, 0, 999, 0, 0, 0, 0, TRAN, STOP",
@@ -94,6 +99,28 @@ TEST_F(Transforms, FailuresEndTheBlock) {
   for (const char* text : bad) EXPECT_THROW(run(text), TarvexError) << text;
   // An empty wrap run ends at once, however many passes it asks for.
   run("TRAN, ZWRAP:, 5, 1, 30, 1e12, 2, 999, 0, 0, 0, 0, TRAN, STOP");
+}
+
+TEST_F(Transforms, BlockStopsAtItsBudgetOfPointWrites) {
+  set(0, 0, 0, 0);
+  EXPECT_THROW(run(wrapflood()), TarvexError);
+  // 2,500,500 writes a record fit 39 times in 100 million: the block stops inside the 40th.
+  EXPECT_EQ(at(0)[2], 40);
+}
+
+TEST_F(Transforms, EverySampleGroupStaysFarBelowTheBudget) {
+  const QDir datah(QString(TARVEX_SAMPLES) + "/datah");
+  long most = 0;
+  for (const QString& name : datah.entryList({"*-*.txt"})) {
+    if (name == "s-broken.txt" || name.startsWith("macro-")) continue;
+    SCOPED_TRACE(name.toStdString());
+    FieldReader f(datah.filePath(name).toStdString(), name.toStdString());
+    // Only the block's own records count; the points they start from do not matter.
+    const long written = readtransforms(p, f);
+    EXPECT_LT(written, 1000000);
+    most = std::max(most, written);
+  }
+  std::printf("most points written by a sample group's block: %ld\n", most);
 }
 
 }  // namespace

@@ -303,6 +303,52 @@ TEST_F(DrawnTest, AutoPaintingsRefuseWholeAndSayWhy) {
   expectRefused([&] { autofill1(*p); }, "Plane 2: framing count 1001 is above 1000");
 }
 
+// Plane 2 (A) faces the darkest side and has no framing; plane 1 (B) of the same group is framed.
+// A reaching entry 256 is painted there: only framed planes need their entry + 1.
+class FramedNeighbourTest : public DrawnTest {
+ public:
+  void SetUp() override {
+    DrawnTest::SetUp();
+    registerPaintHandlers(handlers);
+    plane(1, 1, 4, 3, 3, 20), plane(2, 1, 2, 3, 3, 255);  // two triangles sharing the side 1-3
+    p->planestore.framingcount1[1] = 2;
+    p->planestore.planeface[2] = 3, p->paintstate.darkestside = 3, p->paintstate.lightestside = 1;
+  }
+  // Runs a button's Click inside the handler boundary; the message it shows, if any.
+  std::string click(const std::string& name) {
+    std::string message;
+    runHandler([&] { handlers.at(name)(*p, ui); }, [&](const std::string& t) { message = t; });
+    return message;
+  }
+  long count(Rgb colour) const {
+    long n = 0;
+    for (int y = 0; y < p->surface.height; ++y)
+      for (int x = 0; x < p->surface.width; ++x) n += px(x, y) == colour;
+    return n;
+  }
+  HandlerTable handlers;
+};
+
+TEST_F(FramedNeighbourTest, UnframedPlaneShadedTo256IsPaintedWhole) {
+  palette(256, 1, 2, 3);
+  EXPECT_EQ(click("p1btn"), "");
+  EXPECT_EQ(p->planestore.planecolorindex[2], 256);
+  EXPECT_EQ(p->planestore.planecolorindex[1], 20);
+  EXPECT_GT(count(rgb(1, 2, 3)), 0);  // A
+  EXPECT_GT(count(entry(20)), 0);     // B
+  EXPECT_GT(count(entry(21)), 0);     // B's framing
+  EXPECT_EQ(p->paintstate.drawcolor, 21);
+}
+
+TEST_F(FramedNeighbourTest, RepeatedPaintingsDriftTo256ThenRefuseWhole) {
+  p->planestore.planecolorindex[2] = 253;
+  for (double e : {254, 255, 256}) {
+    EXPECT_EQ(click("p1nbtn"), "");
+    EXPECT_EQ(p->planestore.planecolorindex[2], e);
+  }
+  expectRefused([&] { autofill1n(*p); }, "Auto 1N: plane 2 would be painted in entry 257, outside 0..256");
+}
+
 TEST_F(PaintTest, AutoCGradesDownFromTheDarkestColour) {
   eye(0, 0, 0);
   for (long j = 1; j <= 20; ++j) working(j, 10 + j, 0, 0), plane(j, j, j, j, j, 50);

@@ -6,7 +6,7 @@
 
 #include "core/prompt.h"
 #include "model/loaders.h"
-#include "model/startup.h"
+#include "startup/startup.h"
 #include "tools/groupmacro.h"
 #include "tools/macro.h"
 #include "view/draw.h"

@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "startup/startup.h"
 
 #include <QFileInfo>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "model/startup.h"
+#include "startup/startup.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/errors.h"
+#include "model/wrapflood.h"
 #include "view/draw.h"
 
 namespace tarvex {
@@ -148,6 +149,8 @@ TEST_F(Startup, ABadStartFileIsFatalAndNamesSectionAndField) {
 }
 
 TEST_F(Startup, ABadGroupListOrStartupGroupStillDrawsAndSaysWhy) {
+  const std::string startgroup = kStartupGroup;
+  const std::string flood = startgroup.substr(0, startgroup.find("TRAN")) + wrapflood();
   const struct {
     const char* groupnames;
     const char* startupgroup;
@@ -157,12 +160,15 @@ TEST_F(Startup, ABadGroupListOrStartupGroupStillDrawsAndSaysWhy) {
       {"GROUPNAMES:, a, b", kStartupGroup, "datah\\groupnames.txt ends before \"999\"; 2 names were read."},
       {"GROUPNAMES:, a, 999", nullptr, "Boo boo has occurred reading from datah file."},
       {"GROUPNAMES:, a, 999", "STANDARD:\n1, 0, 0, x\n", "Boo boo has occurred reading from datah file."},
+      {"GROUPNAMES:, a, 999", flood.c_str(), "Boo boo has occurred reading from datah file."},
   };
   for (const auto& c : cases) {
     QFile::remove("datah/groupnames.txt");
     QFile::remove("datah/s-0.txt");
     if (c.groupnames) write("datah/groupnames.txt", c.groupnames);
     if (c.startupgroup) write("datah/s-0.txt", c.startupgroup);
+    controls.setVisible("colorprompt", false);
+    controls.setText("colorprompt", "");
     draws = 0;
     start();
     EXPECT_EQ(draws, 1) << c.message;
