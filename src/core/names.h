@@ -20,7 +20,7 @@ enum class NameRule {
 std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
                          NameRule rule, std::string_view verb, std::string_view prefix = {});
 
-// How the user sees a file of the program's folders: "datah\s-0.txt".
+// How the user sees a file of the program's folders: "datah/s-0.txt".
 std::string shownPath(std::string_view folder, std::string_view fileName);
 
 }  // namespace tarvex

@@ -1,6 +1,7 @@
 #include "tools/groupmacro.h"
 
 #include "core/errors.h"
+#include "core/names.h"
 #include "tools/macrotables.h"
 
 namespace tarvex {
@@ -14,13 +15,14 @@ void playgroupmacro(Program& p) {
   try {
     for (std::string last; last != key;) last = file.text();
   } catch (const TarvexError&) {
-    fail(ErrorKind::Read, "datah\\macro-g.txt has no section for \"" + key + "\"; nothing was drawn.");
+    fail(ErrorKind::Read,
+         shownPath("datah", "macro-g.txt") + " has no section for \"" + key + "\"; nothing was drawn.");
   }
   try {
     m.stringcount = file.number();
     m.jplanecount = file.number();
-    for (MacroTable t : {MacroTable::String, MacroTable::JPlane, MacroTable::Crosshatch, MacroTable::Framing,
-                         MacroTable::Lines}) {
+    for (MacroTable t :
+         {MacroTable::String, MacroTable::JPlane, MacroTable::Crosshatch, MacroTable::Framing, MacroTable::Lines}) {
       m.macrolabel = file.text();
       readandplaytable(p, file, t, nullptr, true);
     }

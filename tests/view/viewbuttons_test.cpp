@@ -279,7 +279,7 @@ TEST_F(ViewButtons, BitmapsSaveLoadAndShowUnderEveryRedraw) {
   click("vertinc");
   EXPECT_EQ(p.viewport.image(), saved);
 
-  // A name that leaves bmps\ or is empty is refused, and the last good name stays.
+  // A name that leaves bmps/ or is empty is refused, and the last good name stays.
   for (const char* bad : {"../x.bmp", ""}) {
     click("screencapbtn");
     controls.setText("capbox", bad);
