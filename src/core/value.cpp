@@ -56,11 +56,7 @@ double leadingNumber(std::string_view text) {
 }
 
 double leadingNumber(std::string_view text, std::string_view who) {
-  try {
-    return leadingNumber(text);
-  } catch (const TarvexError& e) {
-    fail(e.kind(), std::string(who) + ": " + e.what() + "; nothing was drawn.");
-  }
+  return wrapFailure(std::string(who) + ": ", "; nothing was drawn.", [text] { return leadingNumber(text); });
 }
 
 bool parseWhole(std::string_view text, double& out) {

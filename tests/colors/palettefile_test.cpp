@@ -191,7 +191,7 @@ TEST_F(PaletteFileTest, RefusedChartBitmapsKeepTheName) {
   const struct {
     const char* name;
     const char* start;
-  } cases[] = {{"", "\"\" is not a file name inside pal-bmps/"},
+  } cases[] = {{"", "A file name is required; nothing was written."},
                {"../x.bmp", "\"../x.bmp\" is not a file name inside pal-bmps/"},
                {"nul.bmp", "\"nul.bmp\" is not a file name inside pal-bmps/"}};
   for (const auto& c : cases) {
