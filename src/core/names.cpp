@@ -15,19 +15,21 @@ bool isDeviceName(std::string_view name) {
   std::string stem(name.substr(0, name.find('.')));
   std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::toupper(c); });
   if (stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL") return true;
-  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' && stem[3] <= '9';
+  return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
+         stem[3] <= '9';
 }
 
 bool hasForbidden(std::string_view name) {
   for (unsigned char c : name)
-    if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos) return true;
+    if (c < 0x20 || std::string_view("\\/:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+      return true;
   return false;
 }
 
 }  // namespace
 
-std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix, NameRule rule,
-                         std::string_view verb, std::string_view prefix) {
+std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
+                         NameRule rule, std::string_view verb, std::string_view prefix) {
   std::string fileName = std::string(prefix) + std::string(name) + std::string(suffix);
   if (rule == NameRule::UserFileNonEmpty && name.empty())
     fail(ErrorKind::Input, "A file name is required; nothing was " + std::string(verb) + ".");

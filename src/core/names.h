@@ -8,8 +8,8 @@ namespace tarvex {
 
 // Which checks a name gets beyond the forbidden characters.
 enum class NameRule {
-  Plain,            // group and macro names: "" allowed (the program's own file "macro-.txt")
-  UserFile,         // palette names: device names refused too; "" allowed (".pal")
+  Plain,        // group and macro names: "" allowed (the program's own file "macro-.txt")
+  UserFile,     // palette names: device names refused too; "" allowed (".pal")
   UserFileNonEmpty  // bitmap names: device names refused, and "" refused ("A file name is required")
 };
 
@@ -17,8 +17,8 @@ enum class NameRule {
 // the program's folders ("datah", "pals", "bmps", "pal-bmps"). A name with a folder part, a
 // device name or a control character throws Input with the user's message; `verb` says what was
 // not done ("loaded", "played", "written", "read").
-std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix, NameRule rule,
-                         std::string_view verb, std::string_view prefix = {});
+std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
+                         NameRule rule, std::string_view verb, std::string_view prefix = {});
 
 // How the user sees a file of the program's folders: "datah/s-0.txt".
 std::string shownPath(std::string_view folder, std::string_view fileName);

@@ -51,7 +51,8 @@ double leadingNumber(std::string_view text) {
   size_t n = numberLength(s);
   if (n == 0) return 0;
   double x = convert(s.substr(0, n));
-  if (!std::isfinite(x)) fail(ErrorKind::Input, "\"" + std::string(text) + "\" is not a usable number");
+  if (!std::isfinite(x))
+    fail(ErrorKind::Input, "\"" + std::string(text) + "\" is not a usable number");
   return x;
 }
 
@@ -83,8 +84,8 @@ int toInt16(double x, std::string_view what) { return toIndex(x, -32768, 32767, 
 int toIndex(double x, int lo, int hi, std::string_view what) {
   double r = roundHalfEven(x);
   if (!(r >= lo && r <= hi))
-    fail(ErrorKind::Range,
-         std::string(what) + " is " + numberText(x) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi));
+    fail(ErrorKind::Range, std::string(what) + " is " + numberText(x) + ", outside " + std::to_string(lo) +
+                               ".." + std::to_string(hi));
   return static_cast<int>(r);
 }
 

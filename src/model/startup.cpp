@@ -16,32 +16,16 @@
 
 namespace tarvex {
 
-const std::vector<std::string> kIncrementItems = {"10000", " ",   "5000", "2500", "1000",  " ",    "500", "250", "100",
-                                                  " ",     "90",  "60",   "30",   " ",     "50",   "25",  "10",  " ",
-                                                  "5",     "2.5", "1",    " ",    ".5",    ".25",  ".1",  " ",   ".05",
-                                                  ".025",  ".01", " ",    ".005", ".0025", ".001", " "};
+const std::vector<std::string> kIncrementItems = {
+    "10000", " ",  "5000", "2500", "1000", " ",   "500", "250", "100",  " ",     "90",   "60",
+    "30",    " ",  "50",   "25",   "10",   " ",   "5",   "2.5", "1",    " ",     ".5",   ".25",
+    ".1",    " ",  ".05",  ".025", ".01",  " ",   ".005", ".0025", ".001", " "};
 const std::vector<std::string> kColorIncrementItems = {"60", "50", "40", "30", "20", "15", "10", " ", "9",
                                                        "8",  "7",  "6",  "5",  "4",  "3",  "2",  "1", "0"};
-const std::vector<std::string> kPresetItems = {"High Z (full)",
-                                               "High Z (zoom)",
-                                               " ",
-                                               "Far X (full)",
-                                               "Far X (zoom)",
-                                               " ",
-                                               "Far Y (full)",
-                                               "Far Y (zoom)",
-                                               " ",
-                                               "Perspective 1",
-                                               " ",
-                                               "Perspective 2",
-                                               " ",
-                                               "Perspective 3",
-                                               " ",
-                                               "Perspective 4",
-                                               " ",
-                                               "Perspective 5",
-                                               " ",
-                                               "Perspective 6"};
+const std::vector<std::string> kPresetItems = {
+    "High Z (full)", "High Z (zoom)", " ", "Far X (full)",  "Far X (zoom)", " ", "Far Y (full)",
+    "Far Y (zoom)",  " ",             "Perspective 1", " ", "Perspective 2", " ", "Perspective 3",
+    " ",             "Perspective 4", " ",             "Perspective 5", " ", "Perspective 6"};
 
 namespace {
 
@@ -96,7 +80,9 @@ class StartFile {
       stop(kStartFile + " cannot be read (" + (info.exists() ? "not readable" : "no such file") + ").");
     }
   }
-  std::string where() const { return kStartFile + ", section \"" + section_ + "\", field " + std::to_string(field_); }
+  std::string where() const {
+    return kStartFile + ", section \"" + section_ + "\", field " + std::to_string(field_);
+  }
   [[noreturn]] static void stop(const std::string& what) { fail(ErrorKind::Read, "Tarvex cannot start: " + what); }
 
   FieldReader file_;
@@ -107,8 +93,7 @@ class StartFile {
 // The reason a refusal gives: "The view cannot be drawn: <reason>; the view was not changed.".
 std::string reasonOf(const std::string& text) {
   const size_t from = text.find(": "), to = text.rfind(';');
-  return from == std::string::npos || to == std::string::npos || to < from ? text
-                                                                           : text.substr(from + 2, to - from - 2);
+  return from == std::string::npos || to == std::string::npos || to < from ? text : text.substr(from + 2, to - from - 2);
 }
 
 std::string joined(const std::vector<std::string>& texts) {
@@ -170,8 +155,8 @@ void readstartfile(Program& program) {
   }
 
   ViewState& vs = program.viewstate;
-  Value* values[9] = {&vs.eyex,   &vs.eyey,          &vs.eyez,       &vs.focusx,     &vs.focusy,
-                      &vs.focusz, &vs.magnification, &vs.vertoffset, &vs.horizoffset};
+  Value* values[9] = {&vs.eyex, &vs.eyey, &vs.eyez, &vs.focusx, &vs.focusy, &vs.focusz, &vs.magnification,
+                      &vs.vertoffset, &vs.horizoffset};
   for (int k = 0; k < 9; ++k) *values[k] = view[k];
   for (int j = 0; j < 12; ++j)
     for (int k = 1; k <= 9; ++k) vs.presets[j][k] = presets[j][k];
@@ -216,8 +201,7 @@ void loadstartup(Program& program, Controls& controls, const DrawStep& draw) {
     // The draw has done its set-up before it failed, so Set, the presets and the buttons start
     // from a prepared view.
     if (e.kind() == ErrorKind::View)
-      notices.push_back("The start view cannot be drawn: " + reasonOf(e.what()) +
-                        ". Choose a view with Set or Fast Ch.");
+      notices.push_back("The start view cannot be drawn: " + reasonOf(e.what()) + ". Choose a view with Set or Fast Ch.");
     else
       readerror = true;
   }

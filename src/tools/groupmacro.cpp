@@ -21,8 +21,8 @@ void playgroupmacro(Program& p) {
   try {
     m.stringcount = file.number();
     m.jplanecount = file.number();
-    for (MacroTable t :
-         {MacroTable::String, MacroTable::JPlane, MacroTable::Crosshatch, MacroTable::Framing, MacroTable::Lines}) {
+    for (MacroTable t : {MacroTable::String, MacroTable::JPlane, MacroTable::Crosshatch, MacroTable::Framing,
+                         MacroTable::Lines}) {
       m.macrolabel = file.text();
       readandplaytable(p, file, t, nullptr, true);
     }
