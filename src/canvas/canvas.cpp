@@ -144,8 +144,7 @@ void Canvas::clear() {
 void Canvas::loadBmp(const std::string& path, const std::string& shown) {
   QImageReader reader(QString::fromStdString(path), "BMP");
   QImage picture = reader.read();
-  if (picture.isNull())
-    fail(ErrorKind::File, "Cannot read " + shown + " as a bitmap: " + reader.errorString().toStdString());
+  if (picture.isNull()) fail(ErrorKind::File, "Cannot read " + shown + ": " + reader.errorString().toStdString());
   image_.fill(back_);
   QPainter painter(&image_);
   painter.drawImage(0, 0, picture);

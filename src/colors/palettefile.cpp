@@ -104,11 +104,7 @@ void writeChartBitmap(Program& program, Controls& controls) {
   const std::string name = closePrompt(controls, kChartBitmapPrompt)[0];
   controls.setText("palettenamebox", "");
   const std::string path = nameInFolder("pal-bmps", name, "", NameRule::UserFileNonEmpty, "written");
-  try {
-    program.colorchart.saveBmp(path, shownPath("pal-bmps", name));
-  } catch (const TarvexError& e) {
-    fail(e.kind(), std::string(e.what()) + "; nothing was written.");
-  }
+  wrapFailure("", "; nothing was written.", [&] { program.colorchart.saveBmp(path, shownPath("pal-bmps", name)); });
   program.colortable.bitmapname = name;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace tarvex {
 
@@ -21,6 +22,17 @@ class TarvexError : public std::runtime_error {
 };
 
 [[noreturn]] inline void fail(ErrorKind kind, const std::string& text) { throw TarvexError(kind, text); }
+
+// Runs `action`; a failure goes on with `head` before and `tail` after its text, so that the
+// words of a shared check name the action that met it ("LN: " ... "; nothing was drawn.").
+template <class Action>
+auto wrapFailure(std::string_view head, std::string_view tail, Action&& action) -> decltype(action()) {
+  try {
+    return action();
+  } catch (const TarvexError& e) {
+    fail(e.kind(), std::string(head) + e.what() + std::string(tail));
+  }
+}
 
 // Where the boundary sends a failure's text (the window's message box, or a test's record).
 using MessageSink = std::function<void(const std::string& text)>;

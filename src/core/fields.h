@@ -11,7 +11,7 @@ namespace tarvex {
 class FieldReader {
  public:
   // Opens `path`; a file that cannot be read throws File naming `shownName` (the name the user
-  // knows, such as "datah\\start.txt").
+  // knows, such as "datah/start.txt").
   FieldReader(const std::string& path, const std::string& shownName);
   // Reads fields from text already in memory (tests, and files read whole elsewhere).
   static FieldReader fromText(std::string text, std::string shownName);

@@ -31,23 +31,24 @@ bool hasForbidden(std::string_view name) {
 std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
                          NameRule rule, std::string_view verb, std::string_view prefix) {
   std::string fileName = std::string(prefix) + std::string(name) + std::string(suffix);
+  if (rule == NameRule::UserFileNonEmpty && name.empty())
+    fail(ErrorKind::Input, "A file name is required; nothing was " + std::string(verb) + ".");
   // "." and ".." are refused as names even where a suffix would make a harmless file of them.
   bool bad = hasForbidden(fileName) || name == "." || name == ".." || fileName == "." || fileName == ".." ||
-             (rule != NameRule::Plain && isDeviceName(name)) ||
-             (rule == NameRule::UserFileNonEmpty && name.empty());
+             (rule != NameRule::Plain && isDeviceName(name));
   // A second look at the joined path: it must still lie directly inside the folder.
   QDir base(QDir::current().absoluteFilePath(QString::fromStdString(std::string(folder))));
   QString joined = QDir::cleanPath(base.absoluteFilePath(QString::fromStdString(fileName)));
   if (!bad && QFileInfo(joined).absolutePath() != QDir::cleanPath(base.absolutePath())) bad = true;
   if (bad)
     fail(ErrorKind::Input, "\"" + std::string(name) + "\" is not a file name inside " + std::string(folder) +
-                               "\\: a name may not contain \\ / : * ? \" < > | or control characters; nothing was " +
+                               "/: a name may not contain \\ / : * ? \" < > | or control characters; nothing was " +
                                std::string(verb) + ".");
   return joined.toStdString();
 }
 
 std::string shownPath(std::string_view folder, std::string_view fileName) {
-  return std::string(folder) + "\\" + std::string(fileName);
+  return std::string(folder) + "/" + std::string(fileName);
 }
 
 }  // namespace tarvex

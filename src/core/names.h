@@ -10,7 +10,7 @@ namespace tarvex {
 enum class NameRule {
   Plain,        // group and macro names: "" allowed (the program's own file "macro-.txt")
   UserFile,     // palette names: device names refused too; "" allowed (".pal")
-  UserFileNonEmpty  // bitmap names: device names refused, and "" refused
+  UserFileNonEmpty  // bitmap names: device names refused, and "" refused ("A file name is required")
 };
 
 // The path of `folder`/`prefix``name``suffix` in the working folder, where `folder` is one of
@@ -20,7 +20,7 @@ enum class NameRule {
 std::string nameInFolder(std::string_view folder, std::string_view name, std::string_view suffix,
                          NameRule rule, std::string_view verb, std::string_view prefix = {});
 
-// How the user sees a file of the program's folders: "datah\s-0.txt".
+// How the user sees a file of the program's folders: "datah/s-0.txt".
 std::string shownPath(std::string_view folder, std::string_view fileName);
 
 }  // namespace tarvex

@@ -56,6 +56,10 @@ double leadingNumber(std::string_view text) {
   return x;
 }
 
+double leadingNumber(std::string_view text, std::string_view who) {
+  return wrapFailure(std::string(who) + ": ", "; nothing was drawn.", [text] { return leadingNumber(text); });
+}
+
 bool parseWhole(std::string_view text, double& out) {
   std::string_view s = trimBlanks(text);
   size_t n = numberLength(s);

@@ -9,6 +9,9 @@ namespace tarvex {
 // The leading numeric value of a box text: blanks, then the longest number at the start.
 // Empty text or text that starts with no number is 0; a number beyond double range throws Input.
 double leadingNumber(std::string_view text);
+// The same for a box of a prompt that draws: a number beyond double range throws Input
+// `<who>: "1e400" is not a usable number; nothing was drawn.`
+double leadingNumber(std::string_view text, std::string_view who);
 
 // True when the whole text (blanks around allowed) is one finite number; the number goes to `out`.
 bool parseWhole(std::string_view text, double& out);

@@ -206,7 +206,7 @@ void registerGroupHandlers(HandlerTable& table, DrawStep draw) {
   table["groupnames"] = [draw](Program& p, Controls& c) {
     std::string name = c.text("groupnames");
     c.setVisible("groupnames", false);
-    // A name that would leave datah\ is refused before anything changes.
+    // A name that would leave datah/ is refused before anything changes.
     nameInFolder("datah", name, ".txt", NameRule::Plain, "loaded");
     p.loadstate.groupfile = name + ".txt";
     p.loadstate.groupprefix = p.loadstate.groupfile.substr(0, 2);

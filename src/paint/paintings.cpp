@@ -278,7 +278,7 @@ void registerPaintHandlers(HandlerTable& table) {
   open("hpbtn", 2);
   table["ppescapebtn"] = [](Program&, Controls& controls) { escapePrompt(controls, kPlanePrompt); };
   table["ppenter"] = [](Program& p, Controls& controls) {
-    p.paintstate.planeindex = leadingNumber(closePrompt(controls, kPlanePrompt)[0]);
+    p.paintstate.planeindex = leadingNumber(closePrompt(controls, kPlanePrompt)[0], "Plane");
     if (p.paintstate.planepromptmode == 1) fillnumberedplane(p);
     if (p.paintstate.planepromptmode == 2) hidenumberedplane(p);
   };

@@ -34,7 +34,7 @@ const char* const kPresetKeywords[12] = {"HighZ(full)",  "HighZ(zoom)",  "FarX(f
                                          "Perspective3", "Perspective4", "Perspective5", "Perspective6"};
 constexpr int kMostNames = 200;
 
-const std::string kStartFile = "datah\\start.txt";
+const std::string kStartFile = shownPath("datah", "start.txt");
 
 // The start file, read with the section and field of every value known for the message.
 class StartFile {
@@ -111,7 +111,7 @@ void filllists(Controls& controls) {
 }
 
 std::string readgroupnames(Program& program, Controls& controls) {
-  const std::string shown = "datah\\groupnames.txt";
+  const std::string shown = shownPath("datah", "groupnames.txt");
   std::vector<std::string> names;
   std::string notice;
   try {
@@ -183,7 +183,7 @@ void loadstartup(Program& program, Controls& controls, const DrawStep& draw) {
 
   bool readerror = false;
   try {
-    FieldReader file(nameInFolder("datah", "s-0.txt", "", NameRule::Plain, "loaded"), "datah\\s-0.txt");
+    FieldReader file(nameInFolder("datah", "s-0.txt", "", NameRule::Plain, "loaded"), shownPath("datah", "s-0.txt"));
     readstartupgroup(program, file);
   } catch (const TarvexError&) {
     readerror = true;

@@ -1,6 +1,7 @@
 #include "tools/groupmacro.h"
 
 #include "core/errors.h"
+#include "core/names.h"
 #include "tools/macrotables.h"
 
 namespace tarvex {
@@ -14,7 +15,8 @@ void playgroupmacro(Program& p) {
   try {
     for (std::string last; last != key;) last = file.text();
   } catch (const TarvexError&) {
-    fail(ErrorKind::Read, "datah\\macro-g.txt has no section for \"" + key + "\"; nothing was drawn.");
+    fail(ErrorKind::Read,
+         shownPath("datah", "macro-g.txt") + " has no section for \"" + key + "\"; nothing was drawn.");
   }
   try {
     m.stringcount = file.number();

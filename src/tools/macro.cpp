@@ -104,7 +104,7 @@ void registerMacroHandlers(HandlerTable& table) {
   table["amacroenterbtn"] = [](Program& p, Controls& c) {
     const std::string name = c.text("amacrotext");
     c.hide({"amacrotext", "amacroenterbtn"});
-    // A name that would leave datah\ is refused before anything changes.
+    // A name that would leave datah/ is refused before anything changes.
     nameInFolder("datah", name, ".txt", NameRule::Plain, "played", "macro-");
     p.macrostate.macroname = name;
     playmacro(p, c, setgroupranges);

@@ -37,7 +37,7 @@ void readandplaytable(Program& p, FieldReader& file, MacroTable table, const std
                       bool groupmacro);
 
 // Opens datah/<fileName> (a name already kept inside datah). One that cannot be opened throws
-// File: "Cannot open datah\<fileName>: <reason>; nothing was <verb>."
+// File: "Cannot open datah/<fileName>: <reason>; nothing was <verb>."
 FieldReader openmacrofile(const std::string& fileName, const char* verb);
 
 // Sets every replay counter to 0.

@@ -45,15 +45,15 @@ const Prompt kCrosshatchPrompt = hatchprompt("crhtenter", "crhtescapebtn");
 const Prompt kFramingPrompt = hatchprompt("framingenter", "framingescapebtn");
 
 // The six boxes of the crosshatch prompt, read and closed, in box order.
-Crosshatch readhatch(Controls& c, const Prompt& prompt) {
+Crosshatch readhatch(Controls& c, const Prompt& prompt, const char* tool) {
   const std::vector<std::string> t = closePrompt(c, prompt);
-  return {leadingNumber(t[0]), leadingNumber(t[1]), leadingNumber(t[2]),
-          leadingNumber(t[3]), leadingNumber(t[4]), leadingNumber(t[5])};
+  auto n = [tool](const std::string& text) { return leadingNumber(text, tool); };
+  return {n(t[0]), n(t[1]), n(t[2]), n(t[3]), n(t[4]), n(t[5])};
 }
 
 void jplaneenter(Program& p, Controls& c, const std::string& enter) {
   const std::vector<std::string> t = closePrompt(c, jplaneprompt(enter));
-  const double plane = leadingNumber(t[0]), color = leadingNumber(t[1]);
+  const double plane = leadingNumber(t[0], "J plane"), color = leadingNumber(t[1], "J plane");
   PaintState& ps = p.paintstate;
   const PaintState before = ps;
   ps.jplanenumber = plane;
@@ -70,7 +70,7 @@ void jplaneenter(Program& p, Controls& c, const std::string& enter) {
 void stringenter(Program& p, Controls& c) {
   // The run is drawn while the prompt is still open; a refused run closes it all the same.
   try {
-    auto box = [&c](const char* name) { return leadingNumber(c.text(name)); };
+    auto box = [&c](const char* name) { return leadingNumber(c.text(name), "String"); };
     drawstring(p, {box("startplane"), box("endplane"), box("planeinc"), box("startcolor"), box("stringcolorinc")});
   } catch (...) {
     escapePrompt(c, kStringPrompt);
@@ -82,7 +82,7 @@ void stringenter(Program& p, Controls& c) {
 void lineenter(Program& p, Controls& c) {
   const std::string color = c.text("linecolorbox");
   const std::vector<std::string> t = closePrompt(c, kLinePrompt);
-  drawtoolline(p, leadingNumber(t[0]), leadingNumber(t[1]), leadingNumber(color));
+  drawtoolline(p, leadingNumber(t[0], "LN"), leadingNumber(t[1], "LN"), leadingNumber(color, "LN"));
 }
 
 // A tool's opening button, its Enter and its Escape.
@@ -115,9 +115,9 @@ void registerToolHandlers(HandlerTable& table) {
   addprompt(table, "stringjbtn", "sjbtn1", "stringescapebtn", kStringPrompt, stringenter);
   addprompt(table, "linebtn", "lineenter", "lineescapebtn", kLinePrompt, lineenter);
   addprompt(table, "crossbtn", "crhtenter", "crhtescapebtn", kCrosshatchPrompt,
-            [](Program& p, Controls& c) { drawcrosshatch(p, readhatch(c, kCrosshatchPrompt)); });
+            [](Program& p, Controls& c) { drawcrosshatch(p, readhatch(c, kCrosshatchPrompt, "Cr htch")); });
   addprompt(table, "framebtn", "framingenter", "framingescapebtn", kFramingPrompt,
-            [](Program& p, Controls& c) { drawframingtool(p, readhatch(c, kFramingPrompt)); });
+            [](Program& p, Controls& c) { drawframingtool(p, readhatch(c, kFramingPrompt, "Frm ln")); });
 }
 
 }  // namespace tarvex

@@ -22,8 +22,8 @@ void enterbackground(Program& program, Controls& controls) {
     const std::string text = controls.text(kBoxes[i]);
     double x = 0;
     if (!parseWhole(text, x) || !(roundHalfEven(x) >= -32768 && roundHalfEven(x) <= 32767))
-      fail(ErrorKind::Input, "Background colour: the " + std::string(kNames[i]) + " box holds \"" + text +
-                                 "\", which is not a usable number; the background was not changed.");
+      fail(ErrorKind::Input, "Background: the " + std::string(kNames[i]) +
+                                 " box must hold a number (-32768..32767); the colour was not changed.");
     typed[i] = Value::typed(text);
   }
   ColorTable& ct = program.colortable;
@@ -41,9 +41,9 @@ void bitmapenter(Program& program, Controls& controls, bool save) {
   const std::string path = nameInFolder("bmps", name, "", NameRule::UserFileNonEmpty, save ? "written" : "read");
   const std::string shown = shownPath("bmps", name);
   if (save) {
-    program.viewport.saveBmp(path, shown);
+    wrapFailure("", "; nothing was written.", [&] { program.viewport.saveBmp(path, shown); });
   } else {
-    program.viewport.loadBmp(path, shown);
+    wrapFailure("", "; the picture was not changed.", [&] { program.viewport.loadBmp(path, shown); });
   }
   program.colortable.bitmapname = name;
 }

@@ -36,7 +36,7 @@ void showviewbitmap(Program& program, Controls& controls) {
     return;
   } catch (const TarvexError& e) {
     if (e.kind() == ErrorKind::Input) {
-      reason = "not a file name inside bmps\\";
+      reason = "not a file name inside bmps/";
     } else {
       reason = e.what();
       const size_t colon = reason.rfind(": ");

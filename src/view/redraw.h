@@ -10,7 +10,7 @@ namespace tarvex {
 // component that is no number or lies outside 16 bits throws before any pixel changes.
 void fillbackground(Program& program);
 
-// The view bitmap bmps\<bitmapname> as the picture. One that cannot be read (missing, not a
+// The view bitmap bmps/<bitmapname> as the picture. One that cannot be read (missing, not a
 // bitmap, an unsafe name) leaves the picture as it is and says so in `colorprompt`; the caller's
 // draw goes on.
 void showviewbitmap(Program& program, Controls& controls);

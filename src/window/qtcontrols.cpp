@@ -47,6 +47,12 @@ void QtControls::setText(const std::string& name, const std::string& text) {
     throw std::invalid_argument(name + " has no text to set");
 }
 
+void QtControls::setVisible(const std::string& name, bool visible) {
+  QWidget* w = widget(name);
+  w->setVisible(visible);
+  if (visible) w->raise();
+}
+
 std::vector<std::string> QtControls::items(const std::string& name) const {
   const QListWidget* l = list(*this, name);
   std::vector<std::string> result;

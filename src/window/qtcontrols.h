@@ -20,7 +20,9 @@ class QtControls : public Controls {
   void setText(const std::string& name, const std::string& text) override;
   // A control's own visibility: a label of the hidden chart still counts as shown.
   bool visible(const std::string& name) const override { return !widget(name)->isHidden(); }
-  void setVisible(const std::string& name, bool visible) override { widget(name)->setVisible(visible); }
+  // A control a handler shows goes on top of the controls at its place: prompts share places, and
+  // the Enter the user sees and clicks must be the one of the prompt opened last.
+  void setVisible(const std::string& name, bool visible) override;
   void setFocus(const std::string& name) override { widget(name)->setFocus(); }
 
   std::vector<std::string> items(const std::string& name) const override;

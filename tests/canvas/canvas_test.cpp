@@ -251,9 +251,9 @@ class CanvasBmp : public ::testing::Test {
 TEST_F(CanvasBmp, SaveThenLoadGivesTheSamePixels) {
   // 37 pixels: rows of the file need padding.
   const Canvas drawn = scribbled(37, 23);
-  drawn.saveBmp(path("a.bmp"), "bmps\\a.bmp");
+  drawn.saveBmp(path("a.bmp"), "bmps/a.bmp");
   Canvas loaded(37, 23, kWhite);
-  loaded.loadBmp(path("a.bmp"), "bmps\\a.bmp");
+  loaded.loadBmp(path("a.bmp"), "bmps/a.bmp");
   EXPECT_TRUE(samePixels(drawn, loaded));
   EXPECT_EQ(QImage(QString::fromStdString(path("a.bmp"))).size(), QSize(37, 23));
 }
@@ -292,11 +292,11 @@ TEST_F(CanvasBmp, LoadOfAMissingOrForeignFileThrowsFileAndKeepsThePicture) {
     Canvas canvas = scribbled(10, 6);
     const Canvas before = scribbled(10, 6);
     try {
-      canvas.loadBmp(path(name), std::string("bmps\\") + name);
+      canvas.loadBmp(path(name), std::string("bmps/") + name);
       ADD_FAILURE() << name << " was loaded";
     } catch (const TarvexError& e) {
       EXPECT_EQ(e.kind(), ErrorKind::File) << name;
-      EXPECT_NE(std::string(e.what()).find(std::string("bmps\\") + name), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(std::string("bmps/") + name), std::string::npos) << e.what();
     }
     EXPECT_TRUE(samePixels(canvas, before)) << name;
   }
@@ -305,13 +305,13 @@ TEST_F(CanvasBmp, LoadOfAMissingOrForeignFileThrowsFileAndKeepsThePicture) {
 TEST_F(CanvasBmp, SaveIntoAMissingFolderThrowsFile) {
   const Canvas canvas = scribbled(10, 6);
   try {
-    canvas.saveBmp(path("no-such-folder/x.bmp"), "bmps\\x.bmp");
+    canvas.saveBmp(path("no-such-folder/x.bmp"), "bmps/x.bmp");
     ADD_FAILURE() << "saved into a missing folder";
   } catch (const TarvexError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::File);
-    EXPECT_NE(std::string(e.what()).find("bmps\\x.bmp"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("bmps/x.bmp"), std::string::npos) << e.what();
   }
-  EXPECT_THROW(canvas.saveBmp(dir_.path().toStdString(), "bmps\\"), TarvexError) << "a folder is no file";
+  EXPECT_THROW(canvas.saveBmp(dir_.path().toStdString(), "bmps/"), TarvexError) << "a folder is no file";
 }
 
 // A write that fails part-way (here: the file size limit, which holds even for root) must leave
@@ -332,7 +332,7 @@ TEST_F(CanvasBmp, FailedSaveLeavesTheOldFileUntouched) {
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   bool threw = false;
   try {
-    canvas.saveBmp(path("keep.bmp"), "bmps\\keep.bmp");
+    canvas.saveBmp(path("keep.bmp"), "bmps/keep.bmp");
   } catch (const TarvexError& e) {
     threw = e.kind() == ErrorKind::File;
   }

@@ -136,12 +136,12 @@ TEST_F(PaletteFileTest, RefusedSavesWriteNothingAndKeepTheName) {
   setEntry(5, 1, 1, 1);
 
   EXPECT_EQ(enterName("savepalbtn", "paletteenterbtn", "../old"),
-            "\"../old\" is not a file name inside pals\\: a name may not contain \\ / : * ? \" < > | or control "
+            "\"../old\" is not a file name inside pals/: a name may not contain \\ / : * ? \" < > | or control "
             "characters; nothing was written.");
   EXPECT_FALSE(QFile::exists("old.pal"));
 
   QDir("pals").removeRecursively();
-  EXPECT_EQ(enterName("savepalbtn", "paletteenterbtn", "old").rfind("Cannot write pals\\old.pal: ", 0), 0u);
+  EXPECT_EQ(enterName("savepalbtn", "paletteenterbtn", "old").rfind("Cannot write pals/old.pal: ", 0), 0u);
   EXPECT_FALSE(QFile::exists("pals"));
   EXPECT_EQ(program->colortable.palettename, "before");
 }
@@ -154,7 +154,7 @@ TEST_F(PaletteFileTest, RefusedReadsChangeNothingAndCreateNothing) {
   EXPECT_NE(enterName("getpalbtn", "getpaletteenterbtn", "a:b"), "");
   QDir("pals").removeRecursively();
   const std::string message = enterName("getpalbtn", "getpaletteenterbtn", "gone");
-  EXPECT_EQ(message.rfind("Cannot read pals\\gone.pal: ", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("Cannot read pals/gone.pal: ", 0), 0u) << message;
   EXPECT_NE(message.find("; the palette was not changed."), std::string::npos);
   EXPECT_FALSE(QFile::exists("pals"));
   EXPECT_TRUE(samePalette(before));
@@ -191,9 +191,9 @@ TEST_F(PaletteFileTest, RefusedChartBitmapsKeepTheName) {
   const struct {
     const char* name;
     const char* start;
-  } cases[] = {{"", "\"\" is not a file name inside pal-bmps\\"},
-               {"../x.bmp", "\"../x.bmp\" is not a file name inside pal-bmps\\"},
-               {"nul.bmp", "\"nul.bmp\" is not a file name inside pal-bmps\\"}};
+  } cases[] = {{"", "A file name is required; nothing was written."},
+               {"../x.bmp", "\"../x.bmp\" is not a file name inside pal-bmps/"},
+               {"nul.bmp", "\"nul.bmp\" is not a file name inside pal-bmps/"}};
   for (const auto& c : cases) {
     click("palcapbtn");
     type("palcaptxt", c.name);
@@ -203,7 +203,7 @@ TEST_F(PaletteFileTest, RefusedChartBitmapsKeepTheName) {
   click("palcapbtn");
   type("palcaptxt", "x.bmp");
   const std::string message = click("palcapenter");
-  EXPECT_EQ(message.rfind("Cannot write pal-bmps\\x.bmp: ", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("Cannot write pal-bmps/x.bmp: ", 0), 0u) << message;
   EXPECT_EQ(message.substr(message.size() - 22), "; nothing was written.");
   EXPECT_EQ(program->colortable.bitmapname, "before.bmp");
   EXPECT_EQ(QDir(".").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"pals"});

@@ -124,17 +124,17 @@ TEST(FieldReader, ReadsAFileAndNamesAMissingOne) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("DEFAULTPAL:, default\r\nGROUP:, s-0\r\n");
   file.close();
-  FieldReader reader(file.fileName().toStdString(), "datah\\start.txt");
+  FieldReader reader(file.fileName().toStdString(), "datah/start.txt");
   reader.find("GROUP:");
   EXPECT_EQ(reader.text(), "s-0");
   EXPECT_TRUE(reader.atEnd());
 
   try {
-    FieldReader missing(dir.filePath("gone.txt").toStdString(), "datah\\gone.txt");
+    FieldReader missing(dir.filePath("gone.txt").toStdString(), "datah/gone.txt");
     ADD_FAILURE() << "a missing file was opened";
   } catch (const TarvexError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::File);
-    EXPECT_NE(std::string(e.what()).find("datah\\gone.txt"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("datah/gone.txt"), std::string::npos) << e.what();
   }
 }
 

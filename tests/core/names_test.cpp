@@ -66,12 +66,12 @@ TEST(NameInFolder, RefusalTellsTheUserWhatWasNotDone) {
   } catch (const TarvexError& e) {
     EXPECT_EQ(e.kind(), ErrorKind::Input);
     EXPECT_STREQ(e.what(),
-                 "\"..\\x.bmp\" is not a file name inside bmps\\: a name may not contain \\ / : * ? \" < > | or "
+                 "\"..\\x.bmp\" is not a file name inside bmps/: a name may not contain \\ / : * ? \" < > | or "
                  "control characters; nothing was written.");
   }
 }
 
-TEST(ShownPath, UsesTheBackslashTheUserKnows) { EXPECT_EQ(shownPath("datah", "s-0.txt"), "datah\\s-0.txt"); }
+TEST(ShownPath, JoinsFolderAndNameWithASlash) { EXPECT_EQ(shownPath("datah", "s-0.txt"), "datah/s-0.txt"); }
 
 }  // namespace
 }  // namespace tarvex

@@ -14,7 +14,7 @@ class Boxes : public ::testing::Test {
   Program& p = *program;
 };
 
-FieldReader fields(std::string text) { return FieldReader::fromText(std::move(text), "datah\\test.txt"); }
+FieldReader fields(std::string text) { return FieldReader::fromText(std::move(text), "datah/test.txt"); }
 
 TEST_F(Boxes, ListBoxTakesTenPointsTwelveLinesAndTenPlaneSlots) {
   p.pointstore.modelx[2009] = 5;  // the spare points' model coordinates are not written

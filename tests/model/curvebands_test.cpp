@@ -11,7 +11,7 @@ class CurveBands : public ::testing::Test {
  protected:
   // Reads the records, builds points, lines and quads from point 1 as a curve group does.
   void build(const std::string& records, Axis axis = Axis::X) {
-    FieldReader f = FieldReader::fromText(records, "datah\\test.txt");
+    FieldReader f = FieldReader::fromText(records, "datah/test.txt");
     p.loadstate.nextline = 1;
     readcurvebands(p, f, 300, bandaxes(axis), p.loadstate.curvepoints, 1);
     makebandpoints(p, bandaxes(axis), 1);
@@ -73,16 +73,16 @@ TEST_F(CurveBands, AxialWaveStartsFromItsRingsOwnStart) {
 TEST_F(CurveBands, BandsThatCannotBeNumberedAreRefused) {
   const std::string ring = "0, 90, 1, 1, 0, 0, 0, 0, 0, 0";
   for (int n : {2, 5, 0, -4}) {
-    FieldReader f = FieldReader::fromText(band(n, ring, ring) + kEnd, "datah\\test.txt");
+    FieldReader f = FieldReader::fromText(band(n, ring, ring) + kEnd, "datah/test.txt");
     EXPECT_THROW(readcurvebands(p, f, 300, bandaxes(Axis::X), p.loadstate.curvepoints, 1), TarvexError) << n;
   }
   // 6000 + 4000 points end at 10000; one band more would write the reference point 10001.
   std::string fits = band(4000, ring, ring) + kEnd;
-  FieldReader f = FieldReader::fromText(fits, "datah\\test.txt");
+  FieldReader f = FieldReader::fromText(fits, "datah/test.txt");
   double total = 0;
   readcurvebands(p, f, 400, bandaxes(Axis::X), total, 6001);
   EXPECT_EQ(total, 4000);
-  FieldReader g = FieldReader::fromText(band(4000, ring, ring) + band(4, ring, ring) + kEnd, "datah\\test.txt");
+  FieldReader g = FieldReader::fromText(band(4000, ring, ring) + band(4, ring, ring) + kEnd, "datah/test.txt");
   total = 0;
   EXPECT_THROW(readcurvebands(p, g, 400, bandaxes(Axis::X), total, 6001), TarvexError);
 }
@@ -90,7 +90,7 @@ TEST_F(CurveBands, BandsThatCannotBeNumberedAreRefused) {
 TEST_F(CurveBands, SectionEndsAtItsLimit) {
   std::string records;
   for (int j = 0; j < 3; ++j) records += band(4, "0, 90, 1, 1, 0, 0, 0, 0, 0, 0", "0, 90, 1, 1, 0, 0, 0, 0, 0, 0");
-  FieldReader f = FieldReader::fromText(records + "NEXT:", "datah\\test.txt");
+  FieldReader f = FieldReader::fromText(records + "NEXT:", "datah/test.txt");
   double total = 0;
   readcurvebands(p, f, 2, bandaxes(Axis::Y), total, 1);
   EXPECT_EQ(p.bandstore.curvecount, 2);

@@ -12,7 +12,7 @@
 namespace tarvex {
 namespace {
 
-// Runs each case in the fixture world, whose datah\ holds the group files.
+// Runs each case in the fixture world, whose datah/ holds the group files.
 class Loaders : public ::testing::Test {
  protected:
   void SetUp() override {

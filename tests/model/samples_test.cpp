@@ -26,7 +26,7 @@ class Samples : public ::testing::Test {
   void TearDown() override { QDir::setCurrent(before); }
 
   std::vector<std::string> groupNames() {
-    FieldReader file("datah/groupnames.txt", "datah\\groupnames.txt");
+    FieldReader file("datah/groupnames.txt", "datah/groupnames.txt");
     file.find("GROUPNAMES:");
     std::vector<std::string> names;
     for (std::string name = file.text(); name != "999"; name = file.text()) names.push_back(name);

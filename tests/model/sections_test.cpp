@@ -13,7 +13,7 @@ class Sections : public ::testing::Test {
   Program& p = *program;
 };
 
-FieldReader fields(std::string text) { return FieldReader::fromText(std::move(text), "datah\\test.txt"); }
+FieldReader fields(std::string text) { return FieldReader::fromText(std::move(text), "datah/test.txt"); }
 
 TEST_F(Sections, PointsAndLineGroupsLieEndToEndOverEachOthersTerminators) {
   FieldReader f = fields(

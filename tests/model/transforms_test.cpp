@@ -26,7 +26,7 @@ class Transforms : public ::testing::Test {
     pt.pointz[i] = pt.modelz[i] = z;
   }
   void run(std::string text) {
-    FieldReader f = FieldReader::fromText(std::move(text), "datah\\test.txt");
+    FieldReader f = FieldReader::fromText(std::move(text), "datah/test.txt");
     readtransforms(p, f);
   }
   // The point in both coordinate sets, which must agree.

@@ -122,14 +122,14 @@ TEST_F(Startup, ABadStartFileIsFatalAndNamesSectionAndField) {
     const char* file;
     const char* message;
   } cases[] = {
-      {nullptr, "Tarvex cannot start: datah\\start.txt cannot be read (no such file)."},
-      {"DEFAULTVIEW:, 1, 2, 3\n", "Tarvex cannot start: datah\\start.txt ends in section \"DEFAULTVIEW:\" before field 4."},
+      {nullptr, "Tarvex cannot start: datah/start.txt cannot be read (no such file)."},
+      {"DEFAULTVIEW:, 1, 2, 3\n", "Tarvex cannot start: datah/start.txt ends in section \"DEFAULTVIEW:\" before field 4."},
       {"DEFAULTVIEW:, 1, 2, abc, 4, 5, 6, 7, 8, 9\n",
-       "Tarvex cannot start: datah\\start.txt, section \"DEFAULTVIEW:\", field 3 (\"abc\") is not a number."},
+       "Tarvex cannot start: datah/start.txt, section \"DEFAULTVIEW:\", field 3 (\"abc\") is not a number."},
       {"DEFAULTVIEW:, 1, 2, 3, 4, 5, 6, 7, 8, 9, DEFAULTPAL:, x\n",
-       "Tarvex cannot start: datah\\start.txt has no section \"BACKGROUNDCOLOR:\"."},
+       "Tarvex cannot start: datah/start.txt has no section \"BACKGROUNDCOLOR:\"."},
       {"DEFAULTVIEW:, 1, 2, 3, 4, 5, 6, 7, 8, 9, DEFAULTPAL:, x, BACKGROUNDCOLOR:, 1, 40000, 3\n",
-       "Tarvex cannot start: datah\\start.txt, section \"BACKGROUNDCOLOR:\", field 2 (40000) is not a colour "
+       "Tarvex cannot start: datah/start.txt, section \"BACKGROUNDCOLOR:\", field 2 (40000) is not a colour "
        "component."},
   };
   for (const auto& c : cases) {
@@ -156,8 +156,8 @@ TEST_F(Startup, ABadGroupListOrStartupGroupStillDrawsAndSaysWhy) {
     const char* startupgroup;
     const char* message;
   } cases[] = {
-      {nullptr, kStartupGroup, "The group list datah\\groupnames.txt cannot be read; the group list is empty."},
-      {"GROUPNAMES:, a, b", kStartupGroup, "datah\\groupnames.txt ends before \"999\"; 2 names were read."},
+      {nullptr, kStartupGroup, "The group list datah/groupnames.txt cannot be read; the group list is empty."},
+      {"GROUPNAMES:, a, b", kStartupGroup, "datah/groupnames.txt ends before \"999\"; 2 names were read."},
       {"GROUPNAMES:, a, 999", nullptr, "Boo boo has occurred reading from datah file."},
       {"GROUPNAMES:, a, 999", "STANDARD:\n1, 0, 0, x\n", "Boo boo has occurred reading from datah file."},
       {"GROUPNAMES:, a, 999", flood.c_str(), "Boo boo has occurred reading from datah file."},
@@ -186,7 +186,7 @@ TEST_F(Startup, OnlyTheFirst200NamesAreOffered) {
   EXPECT_EQ(controls.items("groupnames").size(), 200u);
   EXPECT_EQ(p.loadstate.groupnamelist[200], "s-200");
   EXPECT_EQ(controls.text("colorprompt"),
-            "Only the first 200 names of datah\\groupnames.txt are offered.  Click anywhere in this box to close this "
+            "Only the first 200 names of datah/groupnames.txt are offered.  Click anywhere in this box to close this "
             "box.");
 }
 

@@ -149,9 +149,9 @@ TEST_F(Macro, ATableThatCannotBeDrawnStopsTheMacroBeforeItsFirstRow) {
        "framing row 1: the count 1001 is above 1000"},
       {block(noTables + "LINES, 1, 4, 70, 10002, 4, 70, 0, 0, 0\n"), "lines row 2: point 1 is 10002, outside 0..10001"},
       {block(noTables + "LINES, 1, 4, 257, 0, 0, 0\n"), "lines row 1: the colour is 257, outside 0..256"},
-      {block(noTables + "LINES, 1, abc, 70, 0, 0, 0\n"), "datah\\macro-case.txt: \"abc\" is not a number"},
+      {block(noTables + "LINES, 1, abc, 70, 0, 0, 0\n"), "datah/macro-case.txt: \"abc\" is not a number"},
       {block(noTables + "LINES, 1, 4, 70\n").substr(0, block(noTables + "LINES, 1, 4, 70\n").find("GROUPEND")),
-       "End of file reached while reading datah\\macro-case.txt"},
+       "End of file reached while reading datah/macro-case.txt"},
   };
   for (const Case& c : cases) {
     reset();
@@ -164,7 +164,7 @@ TEST_F(Macro, ATableThatCannotBeDrawnStopsTheMacroBeforeItsFirstRow) {
   }
   write("macro-case.txt", "no keyword here, 1, 2");
   EXPECT_EQ(play("case"),
-            "Macro case stopped before its first group block: End of file reached while reading datah\\macro-case.txt.");
+            "Macro case stopped before its first group block: End of file reached while reading datah/macro-case.txt.");
 }
 
 TEST_F(Macro, AFailedLoadOrAnUnknownTypeLetsTheMacroGoOn) {
@@ -199,7 +199,7 @@ TEST_F(Macro, ThePromptRefusesANameOutsideDatahAndAMissingFile) {
     runHandler([&] { handlers.at("amacroenterbtn")(*p, ui); }, [&](const std::string& t) { message = t; });
   };
   enter("../full");
-  EXPECT_EQ(message.rfind("\"../full\" is not a file name inside datah\\", 0), 0u) << message;
+  EXPECT_EQ(message.rfind("\"../full\" is not a file name inside datah/", 0), 0u) << message;
   EXPECT_TRUE(message.ends_with("nothing was played.")) << message;
   EXPECT_EQ(p->macrostate.macroname, "old");
   EXPECT_EQ(p->viewstate.wiremode, 1);
@@ -207,7 +207,7 @@ TEST_F(Macro, ThePromptRefusesANameOutsideDatahAndAMissingFile) {
   EXPECT_EQ(ui.text("amacrotext"), "../full");
 
   enter("none");
-  EXPECT_EQ(message, "Cannot open datah\\macro-none.txt: there is no such file; nothing was played.");
+  EXPECT_EQ(message, "Cannot open datah/macro-none.txt: there is no such file; nothing was played.");
   EXPECT_EQ(p->viewstate.wiremode, 1);
 
   enter("full");

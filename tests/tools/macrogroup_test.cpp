@@ -34,15 +34,15 @@ TEST_F(GroupMacro, AMissingFileOrSectionOrABadTableDrawsNothingFurther) {
   };
   const std::string section = "s-tiny.txt, 3, 4, S, 1, 1, 1, 30, 1, 0, 0, 0, 0, 0, J, ";
   const Case cases[] = {
-      {nullptr, "Cannot open datah\\macro-g.txt: there is no such file; nothing was drawn."},
-      {"ax-other.txt, 3, 4", "datah\\macro-g.txt has no section for \"s-tiny.txt\"; nothing was drawn."},
+      {nullptr, "Cannot open datah/macro-g.txt: there is no such file; nothing was drawn."},
+      {"ax-other.txt, 3, 4", "datah/macro-g.txt has no section for \"s-tiny.txt\"; nothing was drawn."},
       {"s-tiny.txt, 3, 4, S, 1, 1, 1, 30, 1, 2, 2, 0, 30, 1, 0, 0, 0, 0, 0",
        "Group macro for \"s-tiny.txt\" stopped: string row 2: the plane step must be positive."},
       {"s-tiny.txt, 3, 4, S, 0, 0, 0, 0, 0, J, 10002, 40, 0, 0",
        "Group macro for \"s-tiny.txt\" stopped: J-plane row 1: plane is 10002, outside 0..10001."},
       {"s-tiny.txt, 3, 4, S, 0, 0, 0, 0, 0, J, 0, 0, C, 0, 0, 0, 0, 0, 0, F, 1, 3, 2, 4, 1001, 60, 0, 0, 0, 0, 0, 0",
        "Group macro for \"s-tiny.txt\" stopped: framing row 1: the count 1001 is above 1000."},
-      {"s-tiny.txt, x, 4", "Group macro for \"s-tiny.txt\" stopped: datah\\macro-g.txt: \"x\" is not a number."},
+      {"s-tiny.txt, x, 4", "Group macro for \"s-tiny.txt\" stopped: datah/macro-g.txt: \"x\" is not a number."},
   };
   for (const Case& c : cases) {
     reset();

@@ -58,7 +58,7 @@ TEST_F(Redraw, PictureModeShowsTheBitmapUnderTheWires) {
   const QString home = QDir::currentPath();
   QDir::setCurrent(dir.path());
   Canvas green(40, 30, rgb(0, 255, 0));
-  green.saveBmp("bmps/back.bmp", "bmps\\back.bmp");
+  green.saveBmp("bmps/back.bmp", "bmps/back.bmp");
   p->colortable.picturemode = 1;
   p->colortable.bitmapname = "back.bmp";
   redrawview(*p, ui);
@@ -71,7 +71,7 @@ TEST_F(Redraw, PictureModeShowsTheBitmapUnderTheWires) {
   EXPECT_EQ(p->viewport.pixel(20, 20), rgb(10, 20, 30)) << "the fill stays under the wires";
   EXPECT_GT(count(rgb(200, 10, 20)), 0);
   EXPECT_TRUE(ui.visible("colorprompt"));
-  EXPECT_EQ(ui.text("colorprompt").rfind("The background bitmap bmps\\gone.bmp cannot be read (", 0), 0u);
+  EXPECT_EQ(ui.text("colorprompt").rfind("The background bitmap bmps/gone.bmp cannot be read (", 0), 0u);
   EXPECT_EQ(p->colortable.picturemode, 1);
 }
 

@@ -1,12 +1,14 @@
 #include "view/viewbuttons.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "core/errors.h"
+#include "core/prompt.h"
 #include "view/draw.h"
 
 namespace tarvex {
@@ -17,10 +19,12 @@ class ViewButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name :
-         {"perptxtx", "perptxty", "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt",
-          "quickchange", "incrementlist", "xrot", "yrot", "zrot", "colorprompt", "capbox", "caplabel", "capcaplabel",
-          "screencapenter", "screensetenter", "capescapebtn", "bottomcolor", "redbottom", "greenbottom", "bluebottom",
-          "bgenter", "chbotbtn", "setpic_off", "setpic_on", "showbtn", "hidebtn"})
+         {"perptxtx",       "perptxty",       "perptxtz",     "focustxtx",   "focustxty",     "focustxtz",
+          "magtxt",         "verttxt",        "horiztxt",     "quickchange", "incrementlist", "xrot",
+          "yrot",           "zrot",           "colorprompt",  "capbox",      "caplabel",      "capcaplabel",
+          "screencapenter", "screensetenter", "capescapebtn", "bottomcolor", "redbottom",     "greenbottom",
+          "bluebottom",     "bgenter",        "chbotbtn",     "setpic_off",  "setpic_on",     "showbtn",
+          "hidebtn"})
       controls.add(name);
     registerViewHandlers(handlers);
     const double square[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
@@ -58,6 +62,12 @@ class ViewButtons : public ::testing::Test {
     std::vector<std::string> out;
     for (const char* n : names) out.push_back(controls.text(n));
     return out;
+  }
+  // A Click as the window runs it: the text a refusal leaves in the message box, or "".
+  std::string refusal(const std::string& name) {
+    controls.setVisible("colorprompt", false);
+    runHandler([&] { click(name); }, [&](const std::string& text) { showMessage(controls, text); });
+    return controls.visible("colorprompt") ? controls.text("colorprompt") : "";
   }
   int blackPixels() const {
     int n = 0;
@@ -251,6 +261,72 @@ TEST_F(ViewButtons, BackgroundFillAndClear) {
   EXPECT_EQ(p.colortable.backgreen.display(), "0");
 }
 
+TEST_F(ViewButtons, BackgroundEnterRefusesABoxThatIsNoNumber) {
+  const struct {
+    const char *red, *green, *blue, *box;
+  } rows[] = {{"0", "", "255", "green"},
+              {"red", "0", "255", "red"},
+              {"0", "0", "32767.5", "blue"},
+              {"0", "1e400", "0", "green"},
+              {"-32769", "0", "0", "red"}};
+  p.colortable.backred = p.colortable.backgreen = p.colortable.backblue = 7;
+  const QImage before = p.viewport.image();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.box);
+    click("backcolor");
+    controls.setText("bottomcolor", "12");
+    controls.setText("redbottom", row.red), controls.setText("greenbottom", row.green);
+    controls.setText("bluebottom", row.blue);
+    EXPECT_EQ(refusal("bgenter"), std::string("Background: the ") + row.box +
+                                      " box must hold a number (-32768..32767); the colour was not changed."
+                                      "  Click anywhere in this box to close this box.");
+    EXPECT_EQ(p.viewport.image(), before);
+    EXPECT_EQ(p.colortable.backred.display() + p.colortable.backgreen.display() + p.colortable.backblue.display(),
+              "777");
+    // The prompt stays for a corrected entry.
+    EXPECT_TRUE(controls.visible("bgenter"));
+    EXPECT_FALSE(controls.visible("chbotbtn"));
+    EXPECT_EQ(controls.text("bottomcolor"), "12");
+    EXPECT_EQ(controls.text("greenbottom"), row.green);
+  }
+}
+
+TEST_F(ViewButtons, RefusedBitmapEntersSayWhatWasNotDone) {
+  QTemporaryDir world;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(world.path()));
+  QDir().mkpath("bmps/folder.bmp");
+  QFile text("bmps/text.bmp");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("no picture");
+  text.close();
+  const struct {
+    const char *button, *enter, *name, *text;
+  } rows[] = {
+      {"screencapbtn", "screencapenter", "", "A file name is required; nothing was written."},
+      {"screensetbtn", "screensetenter", "", "A file name is required; nothing was read."},
+      {"screencapbtn", "screencapenter", "folder.bmp",
+       "Cannot write bmps/folder.bmp: Filename refers to a directory; nothing was written."},
+      {"screensetbtn", "screensetenter", "missing.bmp",
+       "Cannot read bmps/missing.bmp: File not found; the picture was not changed."},
+      {"screensetbtn", "screensetenter", "text.bmp",
+       "Cannot read bmps/text.bmp: Unable to read image data; the picture was not changed."},
+  };
+  p.colortable.bitmapname = "before.bmp";
+  const QImage before = p.viewport.image();
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.text);
+    click(row.button);
+    controls.setText("capbox", row.name);
+    EXPECT_EQ(refusal(row.enter), std::string(row.text) + "  Click anywhere in this box to close this box.");
+    EXPECT_EQ(p.viewport.image(), before);
+    EXPECT_EQ(p.colortable.bitmapname, "before.bmp");
+    EXPECT_FALSE(controls.visible(row.enter));
+  }
+  EXPECT_EQ(QDir("bmps").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"folder.bmp", "text.bmp"}));
+  QDir::setCurrent(previous);
+}
+
 TEST_F(ViewButtons, BitmapsSaveLoadAndShowUnderEveryRedraw) {
   QTemporaryDir world;
   const QString previous = QDir::currentPath();
@@ -279,7 +355,7 @@ TEST_F(ViewButtons, BitmapsSaveLoadAndShowUnderEveryRedraw) {
   click("vertinc");
   EXPECT_EQ(p.viewport.image(), saved);
 
-  // A name that leaves bmps\ or is empty is refused, and the last good name stays.
+  // A name that leaves bmps/ or is empty is refused, and the last good name stays.
   for (const char* bad : {"../x.bmp", ""}) {
     click("screencapbtn");
     controls.setText("capbox", bad);

@@ -299,12 +299,12 @@ class WindowTest : public QObject {
     QVERIFY(!f.window.start(
         [&](Program&, Controls&) {
           ++loads;
-          fail(ErrorKind::File, "Tarvex cannot start: datah\\start.txt cannot be read (no such file).");
+          fail(ErrorKind::File, "Tarvex cannot start: datah/start.txt cannot be read (no such file).");
         },
         record));
     QCOMPARE(loads, 1);
     QCOMPARE(reported,
-             std::vector<std::string>{"Tarvex cannot start: datah\\start.txt cannot be read (no such file)."});
+             std::vector<std::string>{"Tarvex cannot start: datah/start.txt cannot be read (no such file)."});
     QVERIFY(!f.window.controls().visible("colorprompt"));
 
     // Any other failure is shown in the message box and the program starts.
