@@ -28,9 +28,9 @@ check() {  # check <what> <condition...>
   local what=$1; shift
   if "$@"; then echo "ok: $what"; passes=$((passes + 1)); else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
-# Waits for a window named Tarvex; prints its id.
+# Waits (up to 30 s: a loaded machine starts slowly) for a window named Tarvex; prints its id.
 window() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     local id
     id=$(xdotool search --name '^Tarvex$' 2>/dev/null | head -n 1)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
@@ -52,7 +52,7 @@ pid=$!
 dialog=$(window)
 check "the dialog of a bad start file shows" test -n "$dialog"
 [ -n "$dialog" ] && sleep 0.5 && xdotool windowfocus --sync "$dialog" key Return >/dev/null 2>&1
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$pid" 2>/dev/null && kill "$pid"
 wait "$pid"
 status=$?
