@@ -15,11 +15,7 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-struct Candidate {
-  double key;  // NaN once taken, so that no comparison picks it again
-  long slot;
-  bool tie;  // tie key above the entry at slot - 1
-};
+using Candidate = DepthCandidate;
 
 // The selection of one position: the literal scan, with the start value taken as +/-infinity.
 template <bool Ascending, bool Tie>
@@ -277,7 +273,7 @@ void sortselect(const std::vector<Candidate>& list, const std::vector<long>& pos
 
 }  // namespace
 
-void depthsort(Program& p, const SortVariant& v) {
+std::vector<DepthCandidate> depthkeys(Program& p, const SortVariant& v) {
   const ViewState& view = p.viewstate;
   const double ex = view.eyex.number(), ey = view.eyey.number(), ez = view.eyez.number();
   const PlaneStore& planes = p.planestore;
@@ -331,16 +327,20 @@ void depthsort(Program& p, const SortVariant& v) {
   }
   if (v.tierule)
     for (Candidate& c : list) c.tie = tiekey[c.slot] > tiekey[c.slot - 1];
+  return list;
+}
 
+void depthsort(Program& p, const SortVariant& v) {
+  std::vector<Candidate> list = depthkeys(p, v);
   // Selection: the positions are the non-empty slot numbers, ascending.
   std::vector<long> positions;
   positions.reserve(list.size());
   for (const Candidate& c : list) positions.push_back(c.slot);
   if (v.tierule)
-    treeselect(list, positions, v, s);
+    treeselect(list, positions, v, p.sortstate);
   else
-    sortselect(list, positions, v, s);
-  s.sortposition = double(last + 1);
+    sortselect(list, positions, v, p.sortstate);
+  p.sortstate.sortposition = double(v.last + 1);
 }
 
 }  // namespace tarvex
