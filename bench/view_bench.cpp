@@ -87,9 +87,23 @@ void RedrawBefore(benchmark::State& state) {
   }
 }
 
+void FillBefore(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  for (auto _ : state) p->viewport.box(1, 1, p->surface.width, p->surface.height, rgb(255, 255, 255));
+}
+
+void Fill(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  for (auto _ : state) fillbackground(*p);
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
   b->Args({1136, 710})->Args({4896, 3060})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
+BENCHMARK(FillBefore)->Apply(sizes);
+BENCHMARK(Fill)->Apply(sizes);
 BENCHMARK(FullDrawBefore)->Apply(sizes);
 BENCHMARK(FullDraw)->Apply(sizes);
 BENCHMARK(RedrawBefore)->Apply(sizes);
@@ -105,7 +119,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("\nBefore -> now:\n");
   for (const char* size : {"1136/710", "4896/3060"})
-    for (const char* pass : {"FullDraw", "Redraw"})
+    for (const char* pass : {"Fill", "FullDraw", "Redraw"})
       summary.ratio(std::string(pass) + " " + size, std::string(pass) + "Before/" + size + "/real_time",
                     std::string(pass) + "/" + size + "/real_time");
   return 0;

@@ -32,7 +32,6 @@ class Canvas {
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
   // Pixels left..right of rows top..bottom (both included, clipped to the picture) in one colour.
-  // For large areas: the rows are written past the cache.
   void fillRows(int left, int top, int right, int bottom, Rgb color);
   // Clears the picture to the back colour.
   void clear();

@@ -35,6 +35,16 @@ TEST(CanvasFillRows, PaintsTheSamePixelsAsOneLineARow) {
     }
 }
 
+// Past a few million pixels the rows go straight to memory: the same pixels.
+TEST(CanvasFillRows, LargeAreasPaintTheSamePixels) {
+  for (int left : {0, 1, 3}) {
+    Canvas filled = scribbled(2051, 2300), drawn = scribbled(2051, 2300);
+    filled.fillRows(left, 1, 2051, 2300, rgb(5, 6, 7));
+    for (int y = 1; y < 2300; ++y) drawn.line(left, y, 2051, y, rgb(5, 6, 7));
+    EXPECT_TRUE(filled.image() == drawn.image()) << "from x = " << left;
+  }
+}
+
 TEST(CanvasFillRows, CountsAsAChangeOfThePicture) {
   Canvas c(8, 8);
   const uint64_t before = c.generation();
