@@ -1,9 +1,11 @@
-// Full draw and redraw of a model of 10000 points and 20000 lines, at two drawing-area sizes.
+// Full draw and redraw of a model of 10000 points and 20000 lines, at two drawing-area sizes, and
+// the same against what they did before: the fill as a box and every line end projected anew.
 #include <benchmark/benchmark.h>
 
 #include <random>
 
 #include "core/controls.h"
+#include "summary.h"
 #include "view/draw.h"
 #include "view/redraw.h"
 
@@ -60,9 +62,65 @@ void Redraw(benchmark::State& state) {
   for (auto _ : state) redrawview(*p, ui);
 }
 
-BENCHMARK(FullDraw)->Args({1136, 710})->Args({4896, 3060})->Unit(benchmark::kMillisecond);
-BENCHMARK(Redraw)->Args({1136, 710})->Args({4896, 3060})->Unit(benchmark::kMillisecond);
+// The two passes as they were: the points made relative to the focus and every end projected
+// anew; the redraw's fill one box.
+void FullDrawBefore(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  const WireColours colours = checkwiregroups(*p);
+  for (auto _ : state) {
+    focuslayout(*p, layoutspans(p->loadstate), 0, 0, 0);
+    setviewplane(*p);
+    drawwiregroups(*p, viewframe(*p), p->viewplane.stepcount, true, colours, false);
+  }
+}
+
+void RedrawBefore(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  const WireColours colours = checkwiregroups(*p);
+  const Rgb back = rgb(255, 255, 255);
+  for (auto _ : state) {
+    p->viewport.box(1, 1, p->surface.width, p->surface.height, back);
+    setviewplane(*p);
+    drawwiregroups(*p, viewframe(*p), p->viewplane.redrawstepcount, true, colours, false);
+  }
+}
+
+void FillBefore(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  for (auto _ : state) p->viewport.box(1, 1, p->surface.width, p->surface.height, rgb(255, 255, 255));
+}
+
+void Fill(benchmark::State& state) {
+  FakeControls ui;
+  auto p = maximalModel(sized(state), ui);
+  for (auto _ : state) fillbackground(*p);
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+  b->Args({1136, 710})->Args({4896, 3060})->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+BENCHMARK(FillBefore)->Apply(sizes);
+BENCHMARK(Fill)->Apply(sizes);
+BENCHMARK(FullDrawBefore)->Apply(sizes);
+BENCHMARK(FullDraw)->Apply(sizes);
+BENCHMARK(RedrawBefore)->Apply(sizes);
+BENCHMARK(Redraw)->Apply(sizes);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Summary summary;
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  benchmark::Shutdown();
+  std::printf("\nBefore -> now:\n");
+  for (const char* size : {"1136/710", "4896/3060"})
+    for (const char* pass : {"Fill", "FullDraw", "Redraw"})
+      summary.ratio(std::string(pass) + " " + size, std::string(pass) + "Before/" + size + "/real_time",
+                    std::string(pass) + "/" + size + "/real_time");
+  return 0;
+}

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/errors.h"
 
@@ -133,6 +136,30 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
     Rgb* row = reinterpret_cast<Rgb*>(image_.scanLine(y));
     std::fill(row + left, row + right + 1, color);
   }
+  changed();
+}
+
+void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
+  left = std::max(left, 0), top = std::max(top, 0);
+  right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
+  // An area larger than the caches hold is written straight to memory, skipping the read of
+  // every line of it first; a smaller one stays in the cache for what is drawn next.
+  const bool large = left <= right && top <= bottom && int64_t(right - left + 1) * (bottom - top + 1) >= (1 << 22);
+  for (int y = top; y <= bottom && left <= right; ++y) {
+    Rgb* p = reinterpret_cast<Rgb*>(image_.scanLine(y)) + left;
+    Rgb* const end = p + (right - left + 1);
+#if defined(__SSE2__)
+    if (large) {
+      for (; p < end && reinterpret_cast<uintptr_t>(p) % 16 != 0; ++p) *p = color;
+      const __m128i four = _mm_set1_epi32(int(color));
+      for (; end - p >= 4; p += 4) _mm_stream_si128(reinterpret_cast<__m128i*>(p), four);
+    }
+#endif
+    std::fill(p, end, color);
+  }
+#if defined(__SSE2__)
+  if (large) _mm_sfence();
+#endif
   changed();
 }
 

@@ -31,6 +31,8 @@ class Canvas {
   void line(double x1, double y1, double x2, double y2, Rgb color);
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
+  // Pixels left..right of rows top..bottom (both included, clipped to the picture) in one colour.
+  void fillRows(int left, int top, int right, int bottom, Rgb color);
   // Clears the picture to the back colour.
   void clear();
   Rgb back() const { return back_; }

@@ -2,6 +2,8 @@
 // into depthorder at slot-numbered positions, and the direction the painting visits them in.
 #pragma once
 
+#include <vector>
+
 #include "model/program.h"
 
 namespace tarvex {
@@ -17,6 +19,17 @@ struct SortVariant {
   bool ascending = true;
   double mark = 2000000;  // written into planedepth of each placed slot
 };
+
+// A non-empty slot as the selection sees it.
+struct DepthCandidate {
+  double key;  // planedepth as computed, a key that is no number taken as +infinity; NaN once taken
+  long slot;
+  bool tie;  // with a tie rule: its tie key lies above the entry at slot - 1
+};
+
+// The first step of the ordering: corner distances, keys and tie keys of the non-empty slots
+// 1..last written to sortstate, and those slots returned in slot order.
+std::vector<DepthCandidate> depthkeys(Program& p, const SortVariant& v);
 
 // Fills the keys, tie keys, depthorder and taken marks of the non-empty slots 1..last. Corner
 // numbers must have been checked; the eye must be a number (else Input). Every non-empty slot

@@ -21,8 +21,9 @@ Rgb backgroundcolour(const ColorTable& ct) {
 }
 
 void fillwith(Program& program, Rgb colour) {
-  // One box covers exactly the pixels of the lines (1, row)..(W, row), row = 1..H.
-  program.viewport.box(1, 1, program.surface.width, program.surface.height, colour);
+  // The lines (1, row)..(W, row), row = 1..H, as whole rows: x = W and row H lie outside the
+  // picture, so row 0 and column 0 keep what they hold.
+  program.viewport.fillRows(1, 1, program.surface.width, program.surface.height, colour);
 }
 
 }  // namespace

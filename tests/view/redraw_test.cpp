@@ -41,6 +41,20 @@ TEST_F(Redraw, BackgroundFillsRowsAndColumnsFromOne) {
   EXPECT_EQ(p->viewport.pixel(w - 1, h - 1), back);
 }
 
+// The fill as written: one line a row, (1, row) to (W, row) for rows 1..H, over what was drawn.
+TEST(BackgroundFill, PaintsWhatOneLineARowPaintsAtEverySize) {
+  for (Surface size : {Surface{1136, 710}, Surface{4896, 3060}, Surface{824, 684}}) {
+    auto p = makeProgram(size);
+    for (int i = 0; i < 200; ++i)
+      p->viewport.line(i * 37 % size.width, i * 11 % size.height, i * 53 % size.width, 0, rgb(i, 255 - i, 9));
+    p->colortable.backred = 255, p->colortable.backgreen = 128, p->colortable.backblue = 0;
+    Canvas literal = p->viewport;
+    for (int row = 1; row <= size.height; ++row) literal.line(1, row, size.width, row, rgb(255, 128, 0));
+    fillbackground(*p);
+    EXPECT_TRUE(p->viewport.image() == literal.image()) << size.width << " x " << size.height;
+  }
+}
+
 TEST_F(Redraw, DrawsTheWiresInEveryWireModeAndLeavesTheBoxes) {
   p->viewstate.wiremode = 1;
   p->viewport.clear();
