@@ -1,5 +1,5 @@
 // Full draw and redraw of a model of 10000 points and 20000 lines, at two drawing-area sizes, and
-// the same against what they did before: the fill as a box and every line end projected anew.
+// the same against what they did before: the fill as a box.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -62,8 +62,7 @@ void Redraw(benchmark::State& state) {
   for (auto _ : state) redrawview(*p, ui);
 }
 
-// The two passes as they were: the points made relative to the focus and every end projected
-// anew; the redraw's fill one box.
+// The two passes as they were: the points made relative to the focus, the redraw's fill one box.
 void FullDrawBefore(benchmark::State& state) {
   FakeControls ui;
   auto p = maximalModel(sized(state), ui);
@@ -71,7 +70,7 @@ void FullDrawBefore(benchmark::State& state) {
   for (auto _ : state) {
     focuslayout(*p, layoutspans(p->loadstate), 0, 0, 0);
     setviewplane(*p);
-    drawwiregroups(*p, viewframe(*p), p->viewplane.stepcount, true, colours, false);
+    drawwiregroups(*p, viewframe(*p), p->viewplane.stepcount, true, colours);
   }
 }
 
@@ -83,7 +82,7 @@ void RedrawBefore(benchmark::State& state) {
   for (auto _ : state) {
     p->viewport.box(1, 1, p->surface.width, p->surface.height, back);
     setviewplane(*p);
-    drawwiregroups(*p, viewframe(*p), p->viewplane.redrawstepcount, true, colours, false);
+    drawwiregroups(*p, viewframe(*p), p->viewplane.redrawstepcount, true, colours);
   }
 }
 

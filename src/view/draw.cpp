@@ -176,8 +176,7 @@ WireColours checkwiregroups(const Program& program) {
   return colours;
 }
 
-void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours,
-                    bool reuse) {
+void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours) {
   const LineStore& lines = program.linestore;
   const double* starts = lines.linestart.data();
   const double* ends = lines.lineend.data();
@@ -189,8 +188,6 @@ void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, b
   ViewPlane& vp = program.viewplane;
   Canvas& canvas = program.viewport;
   int endflag = 0;
-  // Points are shared by several lines: each is projected once while it stays unmoved.
-  ProjectionMemo memo;
   for (int g = 1; g <= kWireGroups; ++g) {
     vp.groupindex = g;
     if (lines.grouplines[g] == 0) continue;
@@ -200,9 +197,7 @@ void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, b
     for (long k = first; k <= last; ++k) {
       counter = 299;
       const long s = wholeLine(starts[k]), e = wholeLine(ends[k]);
-      if (!(reuse ? walkline(program, frame, k, s, e, counter, endflag, memo)
-                  : walkline(program, frame, k, s, e, counter, endflag)))
-        continue;
+      if (!walkline(program, frame, k, s, e, counter, endflag)) continue;
       double x1, y1, x2, y2;
       mappoint(frame, u[s], v[s], x1, y1);
       mappoint(frame, u[e], v[e], x2, y2);

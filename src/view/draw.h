@@ -45,9 +45,6 @@ WireColours checkwiregroups(const Program& program);
 
 // Walks, projects and maps every line of the non-empty wire groups, drawing each line not given
 // up when `draw` is set. `counter` is the pass's countdown (`stepcount` or `redrawstepcount`).
-// With `reuse`, an end met again where it was projected keeps its results instead of being
-// projected anew; the results are the same either way.
-void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours,
-                    bool reuse = true);
+void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, bool draw, const WireColours& colours);
 
 }  // namespace tarvex

@@ -156,11 +156,7 @@ void projectpoint(Program& program) {
   project(viewframe(program), rowsOf(program.pointstore), i);
 }
 
-namespace {
-
-template <bool Memo>
-bool walk(Program& program, const ViewFrame& f, long line, long start, long end, double& counter, int& endflag,
-          ProjectionMemo* memo) {
+bool walkline(Program& program, const ViewFrame& f, long line, long start, long end, double& counter, int& endflag) {
   const Rows r = rowsOf(program.pointstore);
   double& pointindex = program.viewplane.pointindex;
   for (;;) {
@@ -171,7 +167,6 @@ bool walk(Program& program, const ViewFrame& f, long line, long start, long end,
     else
       j = end, o = start, endflag = 0;
     pointindex = double(j);
-    bool moved = false;
     while (f.gx * r.px[j] + f.gy * r.py[j] + f.gz * r.pz[j] > f.gg) {
       counter -= 1;
       if (counter == 0) {
@@ -180,21 +175,12 @@ bool walk(Program& program, const ViewFrame& f, long line, long start, long end,
         r.scry[j] = kGivenUp;
         return false;
       }
-      moved = true;
       const double t = counter / kWalkSteps;
       r.px[j] = r.px[o] + t * (r.sx[j] - r.px[o]);
       r.py[j] = r.py[o] + t * (r.sy[j] - r.py[o]);
       r.pz[j] = r.pz[o] + t * (r.sz[j] - r.pz[o]);
     }
-    if (!Memo) {
-      project(f, r, j);
-    } else if (moved) {
-      project(f, r, j);
-      memo->forget(j);
-    } else if (!memo->holds(j, r.px[j], r.py[j], r.pz[j])) {
-      project(f, r, j);
-      memo->keep(j, r.px[j], r.py[j], r.pz[j]);
-    }
+    project(f, r, j);
     restore(f, r, j);
     if (!std::isfinite(r.u[j]) || !std::isfinite(r.v[j])) {
       if (f.strict)
@@ -206,17 +192,6 @@ bool walk(Program& program, const ViewFrame& f, long line, long start, long end,
     }
     if (!atStart) return true;
   }
-}
-
-}  // namespace
-
-bool walkline(Program& program, const ViewFrame& f, long line, long start, long end, double& counter, int& endflag) {
-  return walk<false>(program, f, line, start, end, counter, endflag, nullptr);
-}
-
-bool walkline(Program& program, const ViewFrame& f, long line, long start, long end, double& counter, int& endflag,
-              ProjectionMemo& memo) {
-  return walk<true>(program, f, line, start, end, counter, endflag, &memo);
 }
 
 bool clipwalk(Program& program, const ViewFrame& frame, long line, double& counter, int& endflag) {

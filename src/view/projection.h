@@ -1,10 +1,6 @@
 // Perspective projection onto the view plane, the clipping walk and the mapping to pixels.
 #pragma once
 
-#include <bit>
-#include <cstdint>
-#include <vector>
-
 #include "model/program.h"
 
 namespace tarvex {
@@ -51,33 +47,6 @@ bool clipwalk(Program& program, const ViewFrame& frame, long line, double& count
 bool clipwalk(Program& program, long line, double& counter, int& endflag);
 // The same for a line whose end points `start` and `end` were checked to lie in the point store.
 bool walkline(Program& program, const ViewFrame& frame, long line, long start, long end, double& counter, int& endflag);
-
-// For a pass of many lines of one frame: the working position each point was last projected
-// from, so that an end met again unmoved keeps the results it already holds.
-class ProjectionMemo {
- public:
-  // Bit for bit: a point kept at -0 is not at +0.
-  bool holds(long point, double x, double y, double z) const {
-    const Place& a = at_[size_t(point)];
-    return a.known && a.x == std::bit_cast<uint64_t>(x) && a.y == std::bit_cast<uint64_t>(y) &&
-           a.z == std::bit_cast<uint64_t>(z);
-  }
-  void keep(long point, double x, double y, double z) {
-    at_[size_t(point)] = {std::bit_cast<uint64_t>(x), std::bit_cast<uint64_t>(y), std::bit_cast<uint64_t>(z), true};
-  }
-  // A walk moved the point, and its results now belong to the moved place.
-  void forget(long point) { at_[size_t(point)].known = false; }
-
- private:
-  struct Place {
-    uint64_t x, y, z;
-    bool known;
-  };
-  std::vector<Place> at_ = std::vector<Place>(kPointSlots);
-};
-// walkline with a memo: the same results, each point projected once while it stays where it is.
-bool walkline(Program& program, const ViewFrame& frame, long line, long start, long end, double& counter, int& endflag,
-              ProjectionMemo& memo);
 
 // The pixel position of in-plane (u, v); x grows right with v, y grows down as u falls.
 inline void mappoint(const ViewFrame& f, double u, double v, double& x, double& y) {
