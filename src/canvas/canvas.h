@@ -21,14 +21,17 @@ class Canvas {
  public:
   Canvas(int width, int height, Rgb back = kWhite);
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
   Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
   const QImage& image() const { return image_; }
   // Counts every change of the picture, so a view can tell when to repaint.
   uint64_t generation() const { return generation_; }
 
   void line(double x1, double y1, double x2, double y2, Rgb color);
+  // The pixel an end point within 1e7 of the origin lands on when no clip moves it: single
+  // precision first, then the nearest whole pixel, halves up.
+  static int pixelOf(double v) { return nearestPixel(double(float(v))); }
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
   // Clears the picture to the back colour.
@@ -43,11 +46,21 @@ class Canvas {
   void saveBmp(const std::string& path, const std::string& shown) const;
 
  private:
+  // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
+  static int nearestPixel(double v) {
+    const double t = v + 0.5;
+    const int i = int(t);
+    return i - (t < double(i));
+  }
+  // A line between rounded ends that lie at most one pixel outside the picture.
+  void pixelLine(int ax, int ay, int bx, int by, Rgb color);
   void changed() {
     ++generation_;
     lastValid_ = false;
   }
   QImage image_;
+  int width_, height_;
+  qsizetype stride_;  // pixels from one row to the next
   Rgb back_;
   uint64_t generation_ = 0;
   // A ruled fill draws the same pixel line over and over: a repeat of the last line is skipped.
