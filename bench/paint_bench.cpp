@@ -1,103 +1,114 @@
-// "Auto 1", "HL 1" and the depth ordering alone on 8000 planes: 600 boxes (3600
-// faces), a ground grid of 1521 quads and 2879 planes repeating box faces, at
-// 1136 x 710.
+// The paintings on the 8000-plane model at the smallest and the largest picture, each with the
+// ruled fill handing the canvas every line and with it handing over one line per run; and the
+// depth ordering alone. The summary gives each painting's ratio of the two, measured in one run.
 #include <benchmark/benchmark.h>
 
-#include "core/controls.h"
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "citymodel.h"
+#include "colors/palette.h"
 #include "paint/depthsort.h"
 #include "paint/paintings.h"
-#include "view/draw.h"
+#include "paint/ruledfill.h"
 
 namespace {
 
 using namespace tarvex;
 
-std::unique_ptr<Program> cityModel(FakeControls &ui) {
-  auto p = makeProgram(Surface{1136, 710});
-  for (const char *box : {"perptxtx", "perptxty", "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt",
-                          "verttxt", "horiztxt", "colorprompt"})
-    ui.add(box);
-  PointStore &ps = p->pointstore;
-  PlaneStore &planes = p->planestore;
-  LineStore &lines = p->linestore;
-  long point = 0, plane = 0, line = 0;
-  for (int b = 0; b < 600; ++b) {
-    const double x = (b % 30) * 3.0, y = (b / 30) * 3.0, h = 2 + (b * 7) % 5;
-    const long first = point + 1;
-    for (int c = 0; c < 8; ++c) {
-      ++point;
-      ps.modelx[point] = x + (c & 1) * 2, ps.modely[point] = y + ((c >> 1) & 1) * 2, ps.modelz[point] = (c >> 2) * h;
-    }
-    // Faces as corner quadruples (1-2 and 3-4 opposite edges), sides 1-4 and
-    // bottom/top 5-6.
-    const int faces[6][4] = {{0, 1, 4, 5}, {1, 3, 5, 7}, {3, 2, 7, 6}, {2, 0, 6, 4}, {0, 1, 2, 3}, {4, 5, 6, 7}};
-    for (int f = 0; f < 6; ++f) {
-      ++plane;
-      planes.planecorner1[plane] = first + faces[f][0], planes.planecorner2[plane] = first + faces[f][1];
-      planes.planecorner3[plane] = first + faces[f][2], planes.planecorner4[plane] = first + faces[f][3];
-      planes.planeface[plane] = f + 1, planes.planecolorindex[plane] = 100 + b % 50;
-      if (f < 4 && b % 3 == 0) planes.framingcount1[plane] = 4;
-    }
-    const int edges[12][2] = {{0, 1}, {1, 3}, {3, 2}, {2, 0}, {4, 5}, {5, 7},
-                              {7, 6}, {6, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
-    for (const auto &e : edges) ++line, lines.linestart[line] = first + e[0], lines.lineend[line] = first + e[1];
-  }
-  const long ground = point + 1;
-  for (int i = 0; i < 40; ++i)
-    for (int j = 0; j < 40; ++j)
-      ++point, ps.modelx[point] = i * 2.3 - 1, ps.modely[point] = j * 1.5 - 1, ps.modelz[point] = 0;
-  for (int i = 0; i < 39; ++i)
-    for (int j = 0; j < 39; ++j) {
-      const long c = ground + i * 40 + j;
-      ++plane;
-      planes.planecorner1[plane] = c, planes.planecorner2[plane] = c + 1;
-      planes.planecorner3[plane] = c + 40, planes.planecorner4[plane] = c + 41;
-      planes.planeface[plane] = 5, planes.planecolorindex[plane] = 30;
-    }
-  for (long k = 1; plane < 8000; ++k) {
-    ++plane;
-    planes.planecorner1[plane] = planes.planecorner1[k], planes.planecorner2[plane] = planes.planecorner2[k];
-    planes.planecorner3[plane] = planes.planecorner3[k], planes.planecorner4[plane] = planes.planecorner4[k];
-    planes.planeface[plane] = planes.planeface[k], planes.planecolorindex[plane] = 60;
-  }
-  p->loadstate.pointlayout = 3;
-  p->loadstate.curvepoints = double(point);
-  lines.grouplines[1] = double(line);
-  lines.wirecolors[1] = 1;
-  for (int e = 0; e <= 256; ++e)
-    p->colortable.palettered[e] = e, p->colortable.palettegreen[e] = 255 - e, p->colortable.paletteblue[e] = 128;
-  p->paintstate.lightestside = 1, p->paintstate.darkestside = 3;
-  ViewState &v = p->viewstate;
-  v.eyex = 140, v.eyey = -60, v.eyez = 70;
-  v.focusx = 45, v.focusy = 30, v.focusz = 0;
-  v.magnification = 6;
-  v.firstdraw = "PROMPT";
-  setgroupranges(*p, ui);
-  return p;
+using Painting = void (*)(Program&);
+const std::pair<const char*, Painting> kPaintings[] = {
+    {"Auto 1", autofill1}, {"Auto 2", autofill2}, {"Auto 3", autofill3}, {"Auto 1N", autofill1n}, {"HL 1", hidelines1}};
+const Surface kSizes[] = {Surface{1136, 710}, Surface{4896, 3060}};
+
+std::string sizeName(const Surface& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+std::string benchName(const char* painting, const Surface& s, bool runs) {
+  return std::string(painting) + "/" + sizeName(s) + (runs ? "/runs" : "/every line");
 }
 
-void Paint(benchmark::State &state, void (*painting)(Program &)) {
+void paint(benchmark::State& state, Painting painting, Surface size, bool runs) {
   FakeControls ui;
-  auto p = cityModel(ui);
+  auto p = cityModel(ui, size);
   const auto colours = p->planestore.planecolorindex;
+  setrunskipping(runs);
   for (auto _ : state) {
     p->planestore.planecolorindex = colours;  // no drift from one run to the next
     painting(*p);
   }
+  setrunskipping(true);
 }
 
-void DepthSort(benchmark::State &state) {
+// The plane fills of "Auto 1" alone, without the ordering and the framing: the planes in its
+// order, each in its shaded colour, with n lines a family.
+void fills(benchmark::State& state, double n, Surface size, bool runs) {
   FakeControls ui;
-  auto p = cityModel(ui);
+  auto p = cityModel(ui, size);
+  autofill1(*p);
+  std::vector<std::pair<PlaneCorners, Rgb>> planes;
+  for (long k = 8000; k >= 1; --k) {
+    if (emptyslot(p->planestore, k)) continue;
+    const long plane = long(p->sortstate.depthorder[k]);
+    planes.push_back(
+        {planecorners(p->planestore, plane), paletteColor(p->colortable, p->planestore.planecolorindex[plane])});
+  }
+  setrunskipping(runs);
+  for (auto _ : state)
+    for (const auto& [corners, colour] : planes) fillplane(*p, corners, n, colour);
+  setrunskipping(true);
+}
+
+void DepthSort(benchmark::State& state) {
+  FakeControls ui;
+  auto p = cityModel(ui, kSizes[0]);
   const SortVariant v{8000, DepthKey::Nearest, true, true, 2000000};
   for (auto _ : state) depthsort(*p, v);
 }
 
-BENCHMARK_CAPTURE(Paint, Auto1, autofill1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Paint, Auto1N, autofill1n)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Paint, HL1, hidelines1)->Unit(benchmark::kMillisecond);
-BENCHMARK(DepthSort)->Unit(benchmark::kMillisecond);
+class Summary : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> ms;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (const Surface& size : kSizes)
+    for (const auto& [name, painting] : kPaintings)
+      for (bool runs : {false, true})
+        benchmark::RegisterBenchmark(benchName(name, size, runs).c_str(), paint, painting, size, runs)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+  for (const Surface& size : kSizes)
+    for (double n : {1800.0, 200.0})
+      for (bool runs : {false, true})
+        benchmark::RegisterBenchmark(benchName(n == 200 ? "fills 200" : "fills 1800", size, runs).c_str(), fills, n,
+                                     size, runs)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+  benchmark::RegisterBenchmark("DepthSort", DepthSort)->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Summary summary;
+  benchmark::RunSpecifiedBenchmarks(&summary);
+  benchmark::Shutdown();
+
+  std::printf("\n%-8s %-10s %12s %12s %8s\n", "painting", "picture", "every line", "runs", "ratio");
+  std::vector<const char*> names;
+  for (const auto& [name, painting] : kPaintings) names.push_back(name);
+  names.push_back("fills 1800");
+  names.push_back("fills 200");
+  for (const Surface& size : kSizes)
+    for (const char* name : names) {
+      const double every = summary.ms[benchName(name, size, false) + "/real_time"];
+      const double runs = summary.ms[benchName(name, size, true) + "/real_time"];
+      if (every > 0 && runs > 0)
+        std::printf("%-8s %-10s %9.1f ms %9.1f ms %7.1fx\n", name, sizeName(size).c_str(), every, runs, every / runs);
+    }
+  return 0;
+}

@@ -32,6 +32,9 @@ class Canvas {
   // The pixel an end point within 1e7 of the origin lands on when no clip moves it: single
   // precision first, then the nearest whole pixel, halves up.
   static int pixelOf(double v) { return nearestPixel(double(float(v))); }
+  // A line between ends already rounded to pixels, each at most one pixel outside the picture:
+  // what `line` draws for ends that need no clip, a repeat of the line before skipped alike.
+  void pixelLine(int ax, int ay, int bx, int by, Rgb color);
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
   // Clears the picture to the back colour.
@@ -52,8 +55,6 @@ class Canvas {
     const int i = int(t);
     return i - (t < double(i));
   }
-  // A line between rounded ends that lie at most one pixel outside the picture.
-  void pixelLine(int ax, int ay, int bx, int by, Rgb color);
   void changed() {
     ++generation_;
     lastValid_ = false;

@@ -1,7 +1,10 @@
 #include "paint/ruledfill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "colors/palette.h"
 #include "core/errors.h"
@@ -15,54 +18,110 @@ constexpr double kMostLines = 100000;
 
 long pointNumber(double x, const char* what) { return toIndex(x, 0, int(kPointSlots) - 1, what); }
 
+// i / n for the lines i = 0..last of the count n last filled with, divided as the plain loop
+// divides: a painting fills every plane with one count, so the divisions are done once.
+struct Fractions {
+  double n = 0;
+  std::vector<double> of;
+  // Room for the work on one family.
+  std::vector<uint64_t> runStarts;  // a bit per line: a run of equal lines starts there
+  std::vector<int> pixels;          // of each line, one end coordinate after the other
+  std::vector<long> firsts;         // the first line of each run
+};
+
+Fractions& fractionsFor(double n, long last) {
+  static Fractions f;
+  if (f.n != n || f.of.size() != size_t(last + 1)) {
+    f.n = n;
+    f.of.resize(size_t(last + 1));
+    for (long i = 0; i <= last; ++i) f.of[size_t(i)] = double(i) / n;
+    f.runStarts.resize(size_t(last / 64 + 1));
+    f.pixels.resize(4 * size_t(last + 1));
+    f.firsts.resize(size_t(last + 1));
+  }
+  return f;
+}
+
+// A search for the next change costs about as much as looking at this many lines one by one.
+constexpr long kSearchCost = 8;
+
 // One end coordinate of the lines of a family, as the plain loop computes it for line i, and the
 // pixel the canvas rounds it to.
 struct EndCoordinate {
+  EndCoordinate(double from, double to, double count)
+      : start(from), span(to - from), n(count), perPixel(count / (to - from)) {}
   double start, span, n;
-  double at(long i) const { return start + span * (double(i) / n); }
-  int pixel(long i) const { return Canvas::pixelOf(at(i)); }
-  // The first line after line i (whose pixel is r) that lands on another pixel, last + 1 when none.
-  // The pixel moves one way as i grows, so the answer is found by search; a guess from the line's
-  // slope makes it a step or two.
-  long nextChange(long i, int r, long last) const;
+  double perPixel;  // lines per pixel of movement, for guesses only
+  double at(const double* fraction, long i) const { return start + span * fraction[i]; }
+  int pixel(const double* fraction, long i) const { return Canvas::pixelOf(at(fraction, i)); }
+  // Sets the bit of every line i in 1..last whose pixel differs from that of line i - 1.
+  void markChanges(const double* fraction, long last, uint64_t* bits) const;
 };
 
-long EndCoordinate::nextChange(long i, int r, long last) const {
-  if (span == 0) return last + 1;
-  // The first single-precision value that rounds to the next pixel, or the last below the pixel
-  // before; the double halfway to its neighbour is where the conversion starts to reach it.
-  const float edge = span > 0 ? float(r) + 0.5f : std::nextafter(float(r) - 0.5f, -INFINITY);
-  const float beside = std::nextafter(edge, span > 0 ? -INFINITY : INFINITY);
-  const double guess = std::ceil((0.5 * (double(edge) + double(beside)) - start) / span * n);
-  long lo = i, hi = last + 1;  // pixel(lo) == r; hi changes or lies past the family
-  const long g = guess > double(i) ? (guess < double(last + 1) ? long(guess) : last + 1) : i + 1;
-  long stride = 1;
-  if (g <= last && pixel(g) == r) {
-    for (lo = g;; stride *= 2) {
-      const long t = lo + stride;
-      if (t > last) break;
-      if (pixel(t) != r) {
-        hi = t;
-        break;
-      }
-      lo = t;
+void EndCoordinate::markChanges(const double* fraction, long last, uint64_t* bits) const {
+  if (span == 0) return;
+  auto pixelAt = [&](long i) { return pixel(fraction, i); };
+  // Where the pixel changes every few lines, looking at each line costs less than searching.
+  if (std::abs(pixelAt(last) - pixelAt(0)) * kSearchCost > last) {
+    for (long i = 1, r = pixelAt(0); i <= last; ++i) {
+      const long c = pixelAt(i);
+      bits[i >> 6] |= uint64_t(c != r) << (i & 63);
+      r = c;
     }
-  } else {
-    for (hi = g;; stride *= 2) {
-      const long t = hi - stride;
-      if (t <= i) break;
-      if (pixel(t) == r) {
-        lo = t;
-        break;
-      }
-      hi = t;
+    return;
+  }
+  // The pixel moves one way as i grows, so each change can be searched for. The guess is where the
+  // value crosses the half between pixels; single precision moves that by a hair, so the guess is
+  // usually right and is confirmed by the lines either side of it.
+  for (long i = 0, r = pixelAt(0);;) {
+    const double guess = (double(r) + (span > 0 ? 0.5 : -0.5) - start) * perPixel;
+    long g = i + 1;
+    if (guess >= double(last + 1)) {
+      g = last + 1;
+    } else if (guess > double(i + 1)) {
+      g = long(guess);
+      g += double(g) < guess;
     }
+    long lo = i, hi = last + 1;  // pixel(lo) == r; hi differs or lies past the family
+    bool found = false;
+    if (g <= last) {
+      const int before = g - 1 > i ? pixelAt(g - 1) : int(r), after = pixelAt(g);
+      if (before == r && after != r) hi = g, found = true;
+    } else if (pixelAt(last) == r) {
+      return;
+    }
+    if (!found) {
+      long stride = 1;
+      if (g <= last && pixelAt(g) == r) {
+        for (lo = g;; stride *= 2) {
+          const long t = lo + stride;
+          if (t > last) break;
+          if (pixelAt(t) != r) {
+            hi = t;
+            break;
+          }
+          lo = t;
+        }
+      } else {
+        for (hi = g;; stride *= 2) {
+          const long t = hi - stride;
+          if (t <= i) break;
+          if (pixelAt(t) == r) {
+            lo = t;
+            break;
+          }
+          hi = t;
+        }
+      }
+      while (hi - lo > 1) {
+        const long mid = lo + (hi - lo) / 2;
+        (pixelAt(mid) == r ? lo : hi) = mid;
+      }
+    }
+    if (hi > last) return;
+    bits[hi >> 6] |= uint64_t(1) << (hi & 63);
+    i = hi, r = pixelAt(hi);
   }
-  while (hi - lo > 1) {
-    const long mid = lo + (hi - lo) / 2;
-    (pixel(mid) == r ? lo : hi) = mid;
-  }
-  return hi;
 }
 
 // The lines of a family one by one, as the canvas is handed them.
@@ -86,10 +145,11 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   const double xt1 = sx[t1], yt1 = sy[t1], xt2 = sx[t2], yt2 = sy[t2];
   const double xb1 = sx[b1], yb1 = sy[b1], xb2 = sx[b2], yb2 = sy[b2];
   Canvas& canvas = p.viewport;
-  const EndCoordinate e[4] = {{xt1, xt2 - xt1, n}, {yt1, yt2 - yt1, n}, {xb1, xb2 - xb1, n}, {yb1, yb2 - yb1, n}};
-  // With every corner inside the picture no line is clipped, so two lines whose ends round to the
-  // same pixels draw the same pixels, and the canvas would skip the second as a repeat. Each end
-  // moves one way as i grows, so such lines come in runs: the first line of each run is drawn.
+  const EndCoordinate e[4] = {{xt1, xt2, n}, {yt1, yt2, n}, {xb1, xb2, n}, {yb1, yb2, n}};
+  // With every corner inside the picture every end lies inside it too (give or take rounding),
+  // so no line is clipped: the canvas draws the line between the ends' pixels, and skips a line
+  // whose pixels repeat the one before. Each end moves one way as i grows, so such lines come in
+  // runs, and the first line of each run is all the canvas needs.
   auto inside = [&](double x, double y) {
     return x >= 0 && x <= canvas.width() - 1 && y >= 0 && y <= canvas.height() - 1;
   };
@@ -99,17 +159,43 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
     return;
   }
   const long last = long(std::floor(n));
-  int r[4];
-  long next[4];
-  for (int k = 0; k < 4; ++k) r[k] = e[k].pixel(0), next[k] = e[k].nextChange(0, r[k], last);
-  for (long i = 0;;) {
-    canvas.line(e[0].at(i), e[1].at(i), e[2].at(i), e[3].at(i), colour);
-    const long j = std::min({next[0], next[1], next[2], next[3]});
-    if (j > last) break;
-    for (int k = 0; k < 4; ++k)
-      if (next[k] == j) r[k] = e[k].pixel(j), next[k] = e[k].nextChange(j, r[k], last);
-    i = j;
+  Fractions& fractions = fractionsFor(n, last);
+  const double* f = fractions.of.data();
+  long moves = 0;  // pixels the ends move in all: at least one per run after the first
+  for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
+  if (moves * kSearchCost > last) {
+    // Short runs: every line's pixels worked out (a loop without branches), the first line of
+    // each run drawn.
+    const size_t lines = size_t(last + 1);
+    int* px[4];
+    for (int k = 0; k < 4; ++k) {
+      px[k] = fractions.pixels.data() + k * lines;
+      for (size_t i = 0; i < lines; ++i) px[k][i] = e[k].pixel(f, long(i));
+    }
+    long* firsts = fractions.firsts.data();
+    size_t runs = 1;
+    firsts[0] = 0;
+    for (size_t i = 1; i < lines; ++i) {
+      firsts[runs] = long(i);
+      runs += (px[0][i] != px[0][i - 1]) | (px[1][i] != px[1][i - 1]) | (px[2][i] != px[2][i - 1]) |
+              (px[3][i] != px[3][i - 1]);
+    }
+    for (size_t r = 0; r < runs; ++r) {
+      const long i = firsts[r];
+      canvas.pixelLine(px[0][i], px[1][i], px[2][i], px[3][i], colour);
+    }
+    return;
   }
+  uint64_t* starts = fractions.runStarts.data();
+  const size_t words = fractions.runStarts.size();
+  std::fill(starts, starts + words, 0);
+  starts[0] = 1;
+  for (const EndCoordinate& c : e) c.markChanges(f, last, starts);
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
+      const long i = long(w * 64) + std::countr_zero(bits);
+      canvas.pixelLine(e[0].pixel(f, i), e[1].pixel(f, i), e[2].pixel(f, i), e[3].pixel(f, i), colour);
+    }
 }
 
 void ruledfill(Program& p, double t1, double t2, double b1, double b2, double n, double c) {
