@@ -42,7 +42,7 @@ Fractions& fractionsFor(double n, long last) {
   return f;
 }
 
-// A search for the next change costs about as much as looking at this many lines one by one.
+// Finding where an end moves to its next pixel costs about as much as working out this many lines.
 constexpr long kSearchCost = 8;
 
 // One end coordinate of the lines of a family, as the plain loop computes it for line i, and the
@@ -54,74 +54,62 @@ struct EndCoordinate {
   double perPixel;  // lines per pixel of movement, for guesses only
   double at(const double* fraction, long i) const { return start + span * fraction[i]; }
   int pixel(const double* fraction, long i) const { return Canvas::pixelOf(at(fraction, i)); }
+  // The first line after line i (whose pixel is r) that lands on another pixel; last + 1 if none.
+  // The pixel moves one way as i grows, so the answer can be searched for.
+  long nextChange(const double* fraction, long i, int r, long last) const;
   // Sets the bit of every line i in 1..last whose pixel differs from that of line i - 1.
   void markChanges(const double* fraction, long last, uint64_t* bits) const;
 };
 
+long EndCoordinate::nextChange(const double* fraction, long i, int r, long last) const {
+  auto pixelAt = [&](long j) { return pixel(fraction, j); };
+  // The guess is where the value crosses the half between pixels; single precision moves that
+  // by a hair, so the guess is usually right, as the lines either side of it confirm.
+  const double guess = (r + (span > 0 ? 0.5 : -0.5) - start) * perPixel;
+  long g = i + 1;
+  if (guess >= double(last + 1)) {
+    g = last + 1;
+  } else if (guess > double(i + 1)) {
+    g = long(guess);
+    g += double(g) < guess;
+  }
+  if (g <= last) {
+    if ((g - 1 == i || pixelAt(g - 1) == r) && pixelAt(g) != r) return g;
+  } else if (pixelAt(last) == r) {
+    return last + 1;
+  }
+  // Else a search: strides doubling away from the guess, then halving.
+  long lo = i, hi = last + 1;  // pixel(lo) is r; pixel(hi) is not, or hi lies past the family
+  if (g <= last && pixelAt(g) == r) {
+    lo = g;
+    for (long stride = 1; lo + stride <= last; stride *= 2) {
+      if (pixelAt(lo + stride) != r) {
+        hi = lo + stride;
+        break;
+      }
+      lo += stride;
+    }
+  } else {
+    hi = g;
+    for (long stride = 1; hi - stride > i; stride *= 2) {
+      if (pixelAt(hi - stride) == r) {
+        lo = hi - stride;
+        break;
+      }
+      hi -= stride;
+    }
+  }
+  while (hi - lo > 1) {
+    const long mid = lo + (hi - lo) / 2;
+    (pixelAt(mid) == r ? lo : hi) = mid;
+  }
+  return hi;
+}
+
 void EndCoordinate::markChanges(const double* fraction, long last, uint64_t* bits) const {
   if (span == 0) return;
-  auto pixelAt = [&](long i) { return pixel(fraction, i); };
-  // Where the pixel changes every few lines, looking at each line costs less than searching.
-  if (std::abs(pixelAt(last) - pixelAt(0)) * kSearchCost > last) {
-    for (long i = 1, r = pixelAt(0); i <= last; ++i) {
-      const long c = pixelAt(i);
-      bits[i >> 6] |= uint64_t(c != r) << (i & 63);
-      r = c;
-    }
-    return;
-  }
-  // The pixel moves one way as i grows, so each change can be searched for. The guess is where the
-  // value crosses the half between pixels; single precision moves that by a hair, so the guess is
-  // usually right and is confirmed by the lines either side of it.
-  for (long i = 0, r = pixelAt(0);;) {
-    const double guess = (double(r) + (span > 0 ? 0.5 : -0.5) - start) * perPixel;
-    long g = i + 1;
-    if (guess >= double(last + 1)) {
-      g = last + 1;
-    } else if (guess > double(i + 1)) {
-      g = long(guess);
-      g += double(g) < guess;
-    }
-    long lo = i, hi = last + 1;  // pixel(lo) == r; hi differs or lies past the family
-    bool found = false;
-    if (g <= last) {
-      const int before = g - 1 > i ? pixelAt(g - 1) : int(r), after = pixelAt(g);
-      if (before == r && after != r) hi = g, found = true;
-    } else if (pixelAt(last) == r) {
-      return;
-    }
-    if (!found) {
-      long stride = 1;
-      if (g <= last && pixelAt(g) == r) {
-        for (lo = g;; stride *= 2) {
-          const long t = lo + stride;
-          if (t > last) break;
-          if (pixelAt(t) != r) {
-            hi = t;
-            break;
-          }
-          lo = t;
-        }
-      } else {
-        for (hi = g;; stride *= 2) {
-          const long t = hi - stride;
-          if (t <= i) break;
-          if (pixelAt(t) == r) {
-            lo = t;
-            break;
-          }
-          hi = t;
-        }
-      }
-      while (hi - lo > 1) {
-        const long mid = lo + (hi - lo) / 2;
-        (pixelAt(mid) == r ? lo : hi) = mid;
-      }
-    }
-    if (hi > last) return;
-    bits[hi >> 6] |= uint64_t(1) << (hi & 63);
-    i = hi, r = pixelAt(hi);
-  }
+  for (long i = 0, r = pixel(fraction, 0); (i = nextChange(fraction, i, int(r), last)) <= last; r = pixel(fraction, i))
+    bits[i >> 6] |= uint64_t(1) << (i & 63);
 }
 
 // The lines of a family one by one, as the canvas is handed them.
