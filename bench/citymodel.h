@@ -4,9 +4,14 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "colors/palette.h"
 #include "core/controls.h"
 #include "model/program.h"
+#include "paint/paintings.h"
+#include "paint/ruledfill.h"
 #include "view/draw.h"
 
 namespace tarvex {
@@ -77,6 +82,20 @@ inline std::unique_ptr<Program> cityModel(FakeControls& ui, Surface surface) {
   v.firstdraw = "PROMPT";
   setgroupranges(*p, ui);
   return p;
+}
+
+// The planes "Auto 1" fills, in its order, each with the colour it is filled in: runs the painting
+// once (which shades the entries) and reads its order and entries back.
+inline std::vector<std::pair<PlaneCorners, Rgb>> auto1Fills(Program& p) {
+  autofill1(p);
+  std::vector<std::pair<PlaneCorners, Rgb>> planes;
+  for (long k = 8000; k >= 1; --k) {
+    if (emptyslot(p.planestore, k)) continue;
+    const long plane = long(p.sortstate.depthorder[k]);
+    planes.push_back(
+        {planecorners(p.planestore, plane), paletteColor(p.colortable, p.planestore.planecolorindex[plane])});
+  }
+  return planes;
 }
 
 }  // namespace tarvex

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "citymodel.h"
-#include "colors/palette.h"
 #include "paint/depthsort.h"
 #include "paint/paintings.h"
 #include "paint/ruledfill.h"
@@ -45,14 +44,7 @@ void paint(benchmark::State& state, Painting painting, Surface size, bool runs) 
 void fills(benchmark::State& state, double n, Surface size, bool runs) {
   FakeControls ui;
   auto p = cityModel(ui, size);
-  autofill1(*p);
-  std::vector<std::pair<PlaneCorners, Rgb>> planes;
-  for (long k = 8000; k >= 1; --k) {
-    if (emptyslot(p->planestore, k)) continue;
-    const long plane = long(p->sortstate.depthorder[k]);
-    planes.push_back(
-        {planecorners(p->planestore, plane), paletteColor(p->colortable, p->planestore.planecolorindex[plane])});
-  }
+  const auto planes = auto1Fills(*p);
   setrunskipping(runs);
   for (auto _ : state)
     for (const auto& [corners, colour] : planes) fillplane(*p, corners, n, colour);

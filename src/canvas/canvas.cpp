@@ -67,6 +67,9 @@ Canvas::Canvas(int width, int height, Rgb back)
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
+  if (lastValid_ && color == lastColor_ && x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] &&
+      y1 < repeatTo_[1] && x2 >= repeatFrom_[2] && x2 < repeatTo_[2] && y2 >= repeatFrom_[3] && y2 < repeatTo_[3])
+    return;
   const double w = width_, h = height_;
   // Most lines lie within the margin: their ends need neither the guard nor a clip, and a double
   // inside it stays inside once taken to single precision. NaN fails these tests.
@@ -95,8 +98,16 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
   ++generation_;
   lastValid_ = true;
   lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
-
   const int w = width_, h = height_;
+  // From p - 0.5 single precision keeps a value at p - 0.5 or above; below p + 0.5 by more than
+  // the spacing of floats there, below p + 0.5. Both within the margin, where nothing is clipped.
+  const int ends[4] = {ax, ay, bx, by};
+  for (int k = 0; k < 4; ++k) {
+    const int p = ends[k];
+    repeatFrom_[k] = std::max(p - 0.5, -1.0);
+    repeatTo_[k] = std::min(p + 0.5 - (std::abs(p) + 1) * 0x1p-22, double(k % 2 ? h : w));
+  }
+
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());

@@ -68,6 +68,9 @@ class Canvas {
   bool lastValid_ = false;
   int lastX1_ = 0, lastY1_ = 0, lastX2_ = 0, lastY2_ = 0;
   Rgb lastColor_ = 0;
+  // Around each end of the last line, the doubles that surely land on its pixel without a clip
+  // (x1, y1, x2, y2: from <= v < to), so that most repeats are told without rounding anything.
+  double repeatFrom_[4] = {}, repeatTo_[4] = {};
 };
 
 }  // namespace tarvex

@@ -230,6 +230,12 @@ TEST(CanvasLine, MatchesThePlainLineCallByCall) {
         case 2:
           colour = colour == kInk ? kBack : kInk;
           break;
+        case 3:  // at or a hair below the halves around the same pixels (the hair is lost in a float)
+          for (double& v : l) {
+            const double half = std::floor(v + 0.5) + (what(random) % 2 ? 0.5 : -0.5);
+            v = what(random) % 2 ? half : half - 1e-9;
+          }
+          break;
         default:
           for (int i = 0; i < 4; ++i) l[i] = endAt(random, i % 2 ? h : w);
       }
