@@ -72,8 +72,9 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
     return;
   const double w = width_, h = height_;
   // Most lines lie within the margin: their ends need neither the guard nor a clip, and a double
-  // inside it stays inside once taken to single precision. NaN fails these tests.
-  if (x1 >= -1.0 && x1 <= w && y1 >= -1.0 && y1 <= h && x2 >= -1.0 && x2 <= w && y2 >= -1.0 && y2 <= h) {
+  // inside it stays inside once taken to single precision. NaN fails these tests, made all at once
+  // (& rather than &&) so that they cost one branch.
+  if ((x1 >= -1.0) & (x1 <= w) & (y1 >= -1.0) & (y1 <= h) & (x2 >= -1.0) & (x2 <= w) & (y2 >= -1.0) & (y2 <= h)) {
     pixelLine(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color);
     return;
   }
