@@ -8,13 +8,13 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "citymodel.h"
 #include "literal.h"
+#include "summary.h"
 
 namespace {
 
@@ -139,15 +139,6 @@ BENCHMARK_TEMPLATE(painterLines, ReplaySet)
     ->Name("Auto 1 replay/QPainter")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> ms;
-};
 
 }  // namespace
 

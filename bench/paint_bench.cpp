@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "paint/depthsort.h"
 #include "paint/paintings.h"
 #include "paint/ruledfill.h"
+#include "summary.h"
 
 namespace {
 
@@ -57,15 +57,6 @@ void DepthSort(benchmark::State& state) {
   const SortVariant v{8000, DepthKey::Nearest, true, true, 2000000};
   for (auto _ : state) depthsort(*p, v);
 }
-
-class Summary : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) ms[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> ms;
-};
 
 }  // namespace
 
