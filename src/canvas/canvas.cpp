@@ -100,8 +100,9 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
   lastValid_ = true;
   lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
   const int w = width_, h = height_;
-  // From p - 0.5 single precision keeps a value at p - 0.5 or above; below p + 0.5 by more than
-  // the spacing of floats there, below p + 0.5. Both within the margin, where nothing is clipped.
+  // A double at or above p - 0.5 stays there in single precision, and one below p + 0.5 by more
+  // than the spacing of floats there stays below it: all between round to p. Kept within the
+  // margin, where nothing is clipped.
   const int ends[4] = {ax, ay, bx, by};
   for (int k = 0; k < 4; ++k) {
     const int p = ends[k];

@@ -18,28 +18,28 @@ constexpr double kMostLines = 100000;
 
 long pointNumber(double x, const char* what) { return toIndex(x, 0, int(kPointSlots) - 1, what); }
 
-// i / n for the lines i = 0..last of the count n last filled with, divided as the plain loop
-// divides: a painting fills every plane with one count, so the divisions are done once.
-struct Fractions {
+// The fractions i / n of the lines i = 0..last, divided as the plain loop divides, kept for the
+// count last filled with (a painting fills every plane with one count), and room for the work on
+// one family.
+struct FillScratch {
   double n = 0;
-  std::vector<double> of;
-  // Room for the work on one family.
+  std::vector<double> fraction;
   std::vector<uint64_t> runStarts;  // a bit per line: a run of equal lines starts there
   std::vector<int> pixels;          // of each line, one end coordinate after the other
   std::vector<long> firsts;         // the first line of each run
 };
 
-Fractions& fractionsFor(double n, long last) {
-  static Fractions f;
-  if (f.n != n || f.of.size() != size_t(last + 1)) {
-    f.n = n;
-    f.of.resize(size_t(last + 1));
-    for (long i = 0; i <= last; ++i) f.of[size_t(i)] = double(i) / n;
-    f.runStarts.resize(size_t(last / 64 + 1));
-    f.pixels.resize(4 * size_t(last + 1));
-    f.firsts.resize(size_t(last + 1));
+FillScratch& scratchFor(double n, long last) {
+  static FillScratch s;
+  if (s.n != n || s.fraction.size() != size_t(last + 1)) {
+    s.n = n;
+    s.fraction.resize(size_t(last + 1));
+    for (long i = 0; i <= last; ++i) s.fraction[size_t(i)] = double(i) / n;
+    s.runStarts.resize(size_t(last / 64 + 1));
+    s.pixels.resize(4 * size_t(last + 1));
+    s.firsts.resize(size_t(last + 1));
   }
-  return f;
+  return s;
 }
 
 // Finding where an end moves to its next pixel costs about as much as working out this many lines.
@@ -49,8 +49,8 @@ constexpr long kSearchCost = 8;
 // pixel the canvas rounds it to.
 struct EndCoordinate {
   EndCoordinate(double from, double to, double count)
-      : start(from), span(to - from), n(count), perPixel(count / (to - from)) {}
-  double start, span, n;
+      : start(from), span(to - from), perPixel(span != 0 ? count / span : 0) {}
+  double start, span;
   double perPixel;  // lines per pixel of movement, for guesses only
   double at(const double* fraction, long i) const { return start + span * fraction[i]; }
   int pixel(const double* fraction, long i) const { return Canvas::pixelOf(at(fraction, i)); }
@@ -147,8 +147,8 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
     return;
   }
   const long last = long(std::floor(n));
-  Fractions& fractions = fractionsFor(n, last);
-  const double* f = fractions.of.data();
+  FillScratch& scratch = scratchFor(n, last);
+  const double* f = scratch.fraction.data();
   long moves = 0;  // pixels the ends move in all: at least one per run after the first
   for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
   if (moves * kSearchCost > last) {
@@ -157,10 +157,10 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
     const size_t lines = size_t(last + 1);
     int* px[4];
     for (int k = 0; k < 4; ++k) {
-      px[k] = fractions.pixels.data() + k * lines;
+      px[k] = scratch.pixels.data() + k * lines;
       for (size_t i = 0; i < lines; ++i) px[k][i] = e[k].pixel(f, long(i));
     }
-    long* firsts = fractions.firsts.data();
+    long* firsts = scratch.firsts.data();
     size_t runs = 1;
     firsts[0] = 0;
     for (size_t i = 1; i < lines; ++i) {
@@ -174,8 +174,8 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
     }
     return;
   }
-  uint64_t* starts = fractions.runStarts.data();
-  const size_t words = fractions.runStarts.size();
+  uint64_t* starts = scratch.runStarts.data();
+  const size_t words = scratch.runStarts.size();
   std::fill(starts, starts + words, 0);
   starts[0] = 1;
   for (const EndCoordinate& c : e) c.markChanges(f, last, starts);
