@@ -25,8 +25,6 @@ struct FillScratch {
   double n = 0;
   std::vector<double> fraction;
   std::vector<uint64_t> runStarts;  // a bit per line: a run of equal lines starts there
-  std::vector<int> pixels;          // of each line, one end coordinate after the other
-  std::vector<long> firsts;         // the first line of each run
 };
 
 FillScratch& scratchFor(double n, long last) {
@@ -36,13 +34,12 @@ FillScratch& scratchFor(double n, long last) {
     s.fraction.resize(size_t(last + 1));
     for (long i = 0; i <= last; ++i) s.fraction[size_t(i)] = double(i) / n;
     s.runStarts.resize(size_t(last / 64 + 1));
-    s.pixels.resize(4 * size_t(last + 1));
-    s.firsts.resize(size_t(last + 1));
   }
   return s;
 }
 
-// Finding where an end moves to its next pixel costs about as much as working out this many lines.
+// Finding where an end moves to its next pixel costs about as much as handing the canvas this many
+// lines that repeat the one before.
 constexpr long kSearchCost = 8;
 
 // One end coordinate of the lines of a family, as the plain loop computes it for line i, and the
@@ -152,26 +149,8 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   long moves = 0;  // pixels the ends move in all: at least one per run after the first
   for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
   if (moves * kSearchCost > last) {
-    // Short runs: every line's pixels worked out (a loop without branches), the first line of
-    // each run drawn.
-    const size_t lines = size_t(last + 1);
-    int* px[4];
-    for (int k = 0; k < 4; ++k) {
-      px[k] = scratch.pixels.data() + k * lines;
-      for (size_t i = 0; i < lines; ++i) px[k][i] = e[k].pixel(f, long(i));
-    }
-    long* firsts = scratch.firsts.data();
-    size_t runs = 1;
-    firsts[0] = 0;
-    for (size_t i = 1; i < lines; ++i) {
-      firsts[runs] = long(i);
-      runs += (px[0][i] != px[0][i - 1]) | (px[1][i] != px[1][i - 1]) | (px[2][i] != px[2][i - 1]) |
-              (px[3][i] != px[3][i - 1]);
-    }
-    for (size_t r = 0; r < runs; ++r) {
-      const long i = firsts[r];
-      canvas.pixelLine(px[0][i], px[1][i], px[2][i], px[3][i], colour);
-    }
+    // Runs of a few lines: the canvas tells a repeat for less than finding where the run ends.
+    everyline(canvas, e, n, colour);
     return;
   }
   uint64_t* starts = scratch.runStarts.data();
