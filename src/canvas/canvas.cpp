@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -62,6 +63,8 @@ Canvas::Canvas(int width, int height, Rgb back)
       width_(width),
       height_(height),
       stride_(image_.bytesPerLine() / qsizetype(sizeof(Rgb))),
+      // Twice the spacing of floats below 2^k, for pixels up to 2^k - 2.
+      floatSpacing_(std::ldexp(1.0, int(std::bit_width(unsigned(std::max(width, height) + 2))) - 23)),
       back_(back) {
   image_.fill(back_);
 }
@@ -105,9 +108,8 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
   // margin, where nothing is clipped.
   const int ends[4] = {ax, ay, bx, by};
   for (int k = 0; k < 4; ++k) {
-    const int p = ends[k];
-    repeatFrom_[k] = std::max(p - 0.5, -1.0);
-    repeatTo_[k] = std::min(p + 0.5 - (std::abs(p) + 1) * 0x1p-22, double(k % 2 ? h : w));
+    repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
+    repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? h : w));
   }
 
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);

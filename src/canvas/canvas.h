@@ -61,7 +61,8 @@ class Canvas {
   }
   QImage image_;
   int width_, height_;
-  qsizetype stride_;  // pixels from one row to the next
+  qsizetype stride_;     // pixels from one row to the next
+  double floatSpacing_;  // at least the gap between two floats anywhere up to the margin
   Rgb back_;
   uint64_t generation_ = 0;
   // A ruled fill draws the same pixel line over and over: a repeat of the last line is skipped.
