@@ -19,8 +19,8 @@ constexpr double kMostLines = 100000;
 long pointNumber(double x, const char* what) { return toIndex(x, 0, int(kPointSlots) - 1, what); }
 
 // The fractions i / n of the lines i = 0..last, divided as the plain loop divides, kept for the
-// count last filled with (a painting fills every plane with one count), and room for the work on
-// one family.
+// count last filled with (a painting fills every plane with one count); and the run starts of the
+// family being filled.
 struct FillScratch {
   double n = 0;
   std::vector<double> fraction;
