@@ -39,7 +39,7 @@ enum Model { City, Falling, Crowded };
 
 void Order(benchmark::State& state, Model model, int variant, bool fast) {
   FakeControls ui;
-  auto p = model == City ? cityModel(ui) : fallingModel(model == Falling ? 0.5 : 0.001);
+  auto p = model == City ? cityModel(ui, Surface{1136, 710}) : fallingModel(model == Falling ? 0.5 : 0.001);
   const SortVariant& v = kVariants[variant].v;
   for (auto _ : state) fast ? depthsort(*p, v) : depthscan(*p, v);
 }

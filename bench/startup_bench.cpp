@@ -18,9 +18,9 @@ void startup(benchmark::State& state) {
   for (auto _ : state) {
     auto program = makeProgram(surface);
     FakeControls controls;
-    for (const char* name : {"incrementlist", "cincrementlist", "quickchange", "groupnames", "colorprompt",
-                             "perptxtx", "perptxty", "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt",
-                             "verttxt", "horiztxt"})
+    for (const char* name :
+         {"incrementlist", "cincrementlist", "quickchange", "groupnames", "colorprompt", "perptxtx", "perptxty",
+          "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
       controls.add(name);
     loadstartup(*program, controls, setgroupranges);
     if (controls.text("colorprompt") != "") state.SkipWithError(controls.text("colorprompt").c_str());

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #if defined(__SSE2__)
@@ -58,17 +59,31 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
   return true;
 }
 
-int nearestPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
 }  // namespace
 
-Canvas::Canvas(int width, int height, Rgb back) : image_(width, height, QImage::Format_RGB32), back_(back) {
+Canvas::Canvas(int width, int height, Rgb back)
+    : image_(width, height, QImage::Format_RGB32),
+      width_(width),
+      height_(height),
+      stride_(image_.bytesPerLine() / qsizetype(sizeof(Rgb))),
+      // Twice the spacing of floats below 2^k, for pixels up to 2^k - 2.
+      floatSpacing_(std::ldexp(1.0, int(std::bit_width(unsigned(std::max(width, height) + 2))) - 23)),
+      back_(back) {
   image_.fill(back_);
 }
 
 void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
-  const int w = width(), h = height();
-  // NaN fails this test too.
+  if (lastValid_ && color == lastColor_ && x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] &&
+      y1 < repeatTo_[1] && x2 >= repeatFrom_[2] && x2 < repeatTo_[2] && y2 >= repeatFrom_[3] && y2 < repeatTo_[3])
+    return;
+  const double w = width_, h = height_;
+  // Most lines lie within the margin: their ends need neither the guard nor a clip, and a double
+  // inside it stays inside once taken to single precision. NaN fails these tests, made all at once
+  // (& rather than &&) so that they cost one branch.
+  if ((x1 >= -1.0) & (x1 <= w) & (y1 >= -1.0) & (y1 <= h) & (x2 >= -1.0) & (x2 <= w) & (y2 >= -1.0) & (y2 <= h)) {
+    pixelLine(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color);
+    return;
+  }
   if (!(std::abs(x1) <= kGuard && std::abs(y1) <= kGuard && std::abs(x2) <= kGuard && std::abs(y2) <= kGuard)) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     // Halved, so that the distance between two ends near the double range cannot overflow.
@@ -79,29 +94,41 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   // The ends as the picture takes them: single precision, then the nearest pixel.
   x1 = float(x1), y1 = float(y1), x2 = float(x2), y2 = float(y2);
   // Clip to a margin just outside the picture so that rounding never loses an edge pixel. Ends
-  // inside the margin stay as they are, so most lines need no clip at all.
+  // inside the margin stay as they are.
   auto inMargin = [&](double x, double y) { return x >= -1.0 && x <= w && y >= -1.0 && y <= h; };
   if (!(inMargin(x1, y1) && inMargin(x2, y2)) && !clipSegment(x1, y1, x2, y2, -1.0, -1.0, w, h)) return;
-  const int ax = nearestPixel(x1), ay = nearestPixel(y1), bx = nearestPixel(x2), by = nearestPixel(y2);
+  pixelLine(nearestPixel(x1), nearestPixel(y1), nearestPixel(x2), nearestPixel(y2), color);
+}
+
+void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
   if (lastValid_ && ax == lastX1_ && ay == lastY1_ && bx == lastX2_ && by == lastY2_ && color == lastColor_) return;
   ++generation_;
   lastValid_ = true;
   lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
+  const int w = width_, h = height_;
+  // A double at or above p - 0.5 stays there in single precision, and one below p + 0.5 by more
+  // than the spacing of floats there stays below it: all between round to p. Kept within the
+  // margin, where nothing is clipped.
+  const int ends[4] = {ax, ay, bx, by};
+  for (int k = 0; k < 4; ++k) {
+    repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
+    repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? h : w));
+  }
 
-  const int dx = std::abs(bx - ax), dy = -std::abs(by - ay);
+  const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-  uchar* bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
-  const int major = std::max(dx, -dy), minor = std::min(dx, -dy);
-  const bool inside = ax >= 0 && ax < w && bx >= 0 && bx < w && ay >= 0 && ay < h && by >= 0 && by < h;
+  Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());
+  const int major = std::max(dx, dy), minor = std::min(dx, dy);
+  const bool inside = unsigned(ax) < unsigned(w) && unsigned(bx) < unsigned(w) && unsigned(ay) < unsigned(h) &&
+                      unsigned(by) < unsigned(h);
   if (!inside || major >= kMaxDirect) {
     // A line through the margin: the steps one by one, each pixel tested.
-    int x = ax, y = ay, err = dx + dy;
+    int x = ax, y = ay, err = dx - dy;
     for (;;) {
-      if (x >= 0 && x < w && y >= 0 && y < h) reinterpret_cast<Rgb*>(bits + y * stride)[x] = color;
+      if (unsigned(x) < unsigned(w) && unsigned(y) < unsigned(h)) bits[y * stride_ + x] = color;
       if (x == bx && y == by) break;
       const int e2 = 2 * err;
-      if (e2 >= dy) err += dy, x += sx;
+      if (e2 >= -dy) err -= dy, x += sx;
       if (e2 <= dx) err += dx, y += sy;
     }
     return;
@@ -109,9 +136,7 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   // The same pixels without the step-by-step error: after i steps along the longer axis the other
   // coordinate has moved floor((2 minor i + major) / (2 major)) pixels. The division is a multiply
   // by a rounded-up reciprocal, exact for these sizes, so no pixel waits on the one before.
-  Rgb* p = reinterpret_cast<Rgb*>(bits + ay * stride) + ax;
-  const qsizetype stepX = sx, stepY = sy * (stride / qsizetype(sizeof(Rgb)));
-  const qsizetype along = dx >= -dy ? stepX : stepY, across = dx >= -dy ? stepY : stepX;
+  Rgb* p = bits + ay * stride_ + ax;
   if (major == 0) {
     *p = color;
     return;
@@ -119,9 +144,11 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   const uint64_t reciprocal = ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
   uint64_t moved = uint64_t(major) * reciprocal;
   const uint64_t step = uint64_t(2 * minor) * reciprocal;
-  for (int i = 0; i <= major; ++i) {
-    p[i * along + qsizetype(moved >> kReciprocalBits) * across] = color;
-    moved += step;
+  const qsizetype rowStep = sy * stride_;
+  if (dx >= dy) {
+    for (int i = 0; i <= major; ++i, p += sx, moved += step) p[qsizetype(moved >> kReciprocalBits) * rowStep] = color;
+  } else {
+    for (int i = 0; i <= major; ++i, p += rowStep, moved += step) p[int(moved >> kReciprocalBits) * sx] = color;
   }
 }
 

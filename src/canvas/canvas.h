@@ -21,14 +21,20 @@ class Canvas {
  public:
   Canvas(int width, int height, Rgb back = kWhite);
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
+  int width() const { return width_; }
+  int height() const { return height_; }
   Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
   const QImage& image() const { return image_; }
   // Counts every change of the picture, so a view can tell when to repaint.
   uint64_t generation() const { return generation_; }
 
   void line(double x1, double y1, double x2, double y2, Rgb color);
+  // The pixel an end point within 1e7 of the origin lands on when no clip moves it: single
+  // precision first, then the nearest whole pixel, halves up.
+  static int pixelOf(double v) { return nearestPixel(double(float(v))); }
+  // A line between ends already rounded to pixels, each at most one pixel outside the picture:
+  // what `line` draws for ends that need no clip, a repeat of the line before skipped alike.
+  void pixelLine(int ax, int ay, int bx, int by, Rgb color);
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
   // Pixels left..right of rows top..bottom (both included, clipped to the picture) in one colour.
@@ -45,17 +51,29 @@ class Canvas {
   void saveBmp(const std::string& path, const std::string& shown) const;
 
  private:
+  // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
+  static int nearestPixel(double v) {
+    const double t = v + 0.5;
+    const int i = int(t);
+    return i - (t < double(i));
+  }
   void changed() {
     ++generation_;
     lastValid_ = false;
   }
   QImage image_;
+  int width_, height_;
+  qsizetype stride_;     // pixels from one row to the next
+  double floatSpacing_;  // at least the gap between two floats anywhere up to the margin
   Rgb back_;
   uint64_t generation_ = 0;
   // A ruled fill draws the same pixel line over and over: a repeat of the last line is skipped.
   bool lastValid_ = false;
   int lastX1_ = 0, lastY1_ = 0, lastX2_ = 0, lastY2_ = 0;
   Rgb lastColor_ = 0;
+  // Around each end of the last line, the doubles that surely land on its pixel without a clip
+  // (x1, y1, x2, y2: from <= v < to), so that most repeats are told without rounding anything.
+  double repeatFrom_[4] = {}, repeatTo_[4] = {};
 };
 
 }  // namespace tarvex

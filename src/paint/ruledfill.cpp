@@ -1,6 +1,10 @@
 #include "paint/ruledfill.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "colors/palette.h"
 #include "core/errors.h"
@@ -14,7 +18,111 @@ constexpr double kMostLines = 100000;
 
 long pointNumber(double x, const char* what) { return toIndex(x, 0, int(kPointSlots) - 1, what); }
 
+// The fractions i / n of the lines i = 0..last, divided as the plain loop divides, kept for the
+// count last filled with (a painting fills every plane with one count); and the run starts of the
+// family being filled.
+struct FillScratch {
+  double n = 0;
+  std::vector<double> fraction;
+  std::vector<uint64_t> runStarts;  // a bit per line: a run of equal lines starts there
+};
+
+FillScratch& scratchFor(double n, long last) {
+  static FillScratch s;
+  if (s.n != n || s.fraction.size() != size_t(last + 1)) {
+    s.n = n;
+    s.fraction.resize(size_t(last + 1));
+    for (long i = 0; i <= last; ++i) s.fraction[size_t(i)] = double(i) / n;
+    s.runStarts.resize(size_t(last / 64 + 1));
+  }
+  return s;
+}
+
+// Finding where an end moves to its next pixel costs about as much as handing the canvas this many
+// lines that repeat the one before.
+constexpr long kSearchCost = 8;
+
+// One end coordinate of the lines of a family, as the plain loop computes it for line i, and the
+// pixel the canvas rounds it to.
+struct EndCoordinate {
+  EndCoordinate(double from, double to, double count)
+      : start(from), span(to - from), perPixel(span != 0 ? count / span : 0) {}
+  double start, span;
+  double perPixel;  // lines per pixel of movement, for guesses only
+  double at(const double* fraction, long i) const { return start + span * fraction[i]; }
+  int pixel(const double* fraction, long i) const { return Canvas::pixelOf(at(fraction, i)); }
+  // The first line after line i (whose pixel is r) that lands on another pixel; last + 1 if none.
+  // The pixel moves one way as i grows, so the answer can be searched for.
+  long nextChange(const double* fraction, long i, int r, long last) const;
+  // Sets the bit of every line i in 1..last whose pixel differs from that of line i - 1.
+  void markChanges(const double* fraction, long last, uint64_t* bits) const;
+};
+
+long EndCoordinate::nextChange(const double* fraction, long i, int r, long last) const {
+  auto pixelAt = [&](long j) { return pixel(fraction, j); };
+  // The guess is where the value crosses the half between pixels; single precision moves that
+  // by a hair, so the guess is usually right, as the lines either side of it confirm.
+  const double guess = (r + (span > 0 ? 0.5 : -0.5) - start) * perPixel;
+  long g = i + 1;
+  if (guess >= double(last + 1)) {
+    g = last + 1;
+  } else if (guess > double(i + 1)) {
+    g = long(guess);
+    g += double(g) < guess;
+  }
+  if (g <= last) {
+    if ((g - 1 == i || pixelAt(g - 1) == r) && pixelAt(g) != r) return g;
+  } else if (pixelAt(last) == r) {
+    return last + 1;
+  }
+  // Else a search: strides doubling away from the guess, then halving.
+  long lo = i, hi = last + 1;  // pixel(lo) is r; pixel(hi) is not, or hi lies past the family
+  if (g <= last && pixelAt(g) == r) {
+    lo = g;
+    for (long stride = 1; lo + stride <= last; stride *= 2) {
+      if (pixelAt(lo + stride) != r) {
+        hi = lo + stride;
+        break;
+      }
+      lo += stride;
+    }
+  } else {
+    hi = g;
+    for (long stride = 1; hi - stride > i; stride *= 2) {
+      if (pixelAt(hi - stride) == r) {
+        lo = hi - stride;
+        break;
+      }
+      hi -= stride;
+    }
+  }
+  while (hi - lo > 1) {
+    const long mid = lo + (hi - lo) / 2;
+    (pixelAt(mid) == r ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+void EndCoordinate::markChanges(const double* fraction, long last, uint64_t* bits) const {
+  if (span == 0) return;
+  for (long i = 0, r = pixel(fraction, 0); (i = nextChange(fraction, i, int(r), last)) <= last; r = pixel(fraction, i))
+    bits[i >> 6] |= uint64_t(1) << (i & 63);
+}
+
+// The lines of a family one by one, as the canvas is handed them.
+void everyline(Canvas& canvas, const EndCoordinate (&e)[4], double n, Rgb colour) {
+  for (double i = 0; i <= n; i += 1) {
+    const double f = i / n;
+    canvas.line(e[0].start + e[0].span * f, e[1].start + e[1].span * f, e[2].start + e[2].span * f,
+                e[3].start + e[3].span * f, colour);
+  }
+}
+
+bool runSkipping = true;
+
 }  // namespace
+
+void setrunskipping(bool on) { runSkipping = on; }
 
 void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb colour) {
   const double* sx = p.pointstore.screenx.data();
@@ -22,10 +130,39 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   const double xt1 = sx[t1], yt1 = sy[t1], xt2 = sx[t2], yt2 = sy[t2];
   const double xb1 = sx[b1], yb1 = sy[b1], xb2 = sx[b2], yb2 = sy[b2];
   Canvas& canvas = p.viewport;
-  for (double i = 0; i <= n; i += 1) {
-    const double f = i / n;
-    canvas.line(xt1 + (xt2 - xt1) * f, yt1 + (yt2 - yt1) * f, xb1 + (xb2 - xb1) * f, yb1 + (yb2 - yb1) * f, colour);
+  const EndCoordinate e[4] = {{xt1, xt2, n}, {yt1, yt2, n}, {xb1, xb2, n}, {yb1, yb2, n}};
+  // With every corner inside the picture every end lies inside it too (give or take rounding),
+  // so no line is clipped: the canvas draws the line between the ends' pixels, and skips a line
+  // whose pixels repeat the one before. Each end moves one way as i grows, so such lines come in
+  // runs, and the first line of each run is all the canvas needs.
+  auto inside = [&](double x, double y) {
+    return x >= 0 && x <= canvas.width() - 1 && y >= 0 && y <= canvas.height() - 1;
+  };
+  if (!runSkipping || !(n > 0 && n <= kMostLines) || !inside(xt1, yt1) || !inside(xt2, yt2) || !inside(xb1, yb1) ||
+      !inside(xb2, yb2)) {
+    everyline(canvas, e, n, colour);
+    return;
   }
+  const long last = long(std::floor(n));
+  FillScratch& scratch = scratchFor(n, last);
+  const double* f = scratch.fraction.data();
+  long moves = 0;  // pixels the ends move in all: at least one per run after the first
+  for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
+  if (moves * kSearchCost > last) {
+    // Runs of a few lines: the canvas tells a repeat for less than finding where the run ends.
+    everyline(canvas, e, n, colour);
+    return;
+  }
+  uint64_t* starts = scratch.runStarts.data();
+  const size_t words = scratch.runStarts.size();
+  std::fill(starts, starts + words, 0);
+  starts[0] = 1;
+  for (const EndCoordinate& c : e) c.markChanges(f, last, starts);
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
+      const long i = long(w * 64) + std::countr_zero(bits);
+      canvas.pixelLine(e[0].pixel(f, i), e[1].pixel(f, i), e[2].pixel(f, i), e[3].pixel(f, i), colour);
+    }
 }
 
 void ruledfill(Program& p, double t1, double t2, double b1, double b2, double n, double c) {

@@ -30,7 +30,11 @@ inline bool emptyslot(const PlaneStore& s, long j) {
 }
 
 // One family of lines between checked points, in a colour already looked up. n must be non-zero.
+// Lines that would repeat the one before on the canvas are not handed to it.
 void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb colour);
+// Off, every line of a family goes to the canvas: the same picture, slower. For tests and
+// benchmarks that hold the two against each other.
+void setrunskipping(bool on);
 // Both families of a plane: c1-c3 to c2-c4, then c1-c2 to c3-c4.
 void fillplane(Program& p, const PlaneCorners& c, double n, Rgb colour);
 // The black outline of the hidden-line paintings: c1-c2, c3-c4, c1-c3, c2-c4.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "literal.h"
 
 namespace tarvex {
 namespace {
@@ -178,6 +179,76 @@ TEST(CanvasLine, RepeatedLineIsDrawnAgainAfterAnythingElseChangedThePicture) {
 
   canvas.line(1, 2, 6, 2, kBack);
   EXPECT_EQ(rows(canvas), kEmpty) << "the same line in another colour";
+}
+
+// An end coordinate on a picture `extent` pixels long, drawn from the places where a line call
+// has decisions to make: near pixel halves, at and beyond the margin, far away, not finite.
+double endAt(std::mt19937& random, int extent) {
+  std::uniform_int_distribution<int> kind(0, 11), pixel(-3, extent + 2);
+  std::uniform_real_distribution<double> any(-2.0, extent + 1.0);
+  const double half = pixel(random) + 0.5;
+  switch (kind(random)) {
+    case 0:
+      return half;
+    case 1:
+      return std::nextafter(half, -kInf);
+    case 2:
+      return std::nextafter(half, kInf);
+    case 3:
+      return half - 1e-9;  // a double whose single precision is the half itself
+    case 4:
+      return std::nextafter(double(std::nextafter(float(half), -1e30f)), kInf);
+    case 5:
+      return std::vector<double>{-1.0, -1 - 1e-9, -1.5, -0.5, double(extent), extent + 1e-9, extent - 0.5}
+          [std::uniform_int_distribution<size_t>(0, 6)(random)];
+    case 6:
+      return std::vector<double>{
+          999, -1e12, 1e12, 1e300, -1.7e308, kNaN, kInf, -kInf, 2e7, -9.9e6}[std::uniform_int_distribution<size_t>(
+          0, 9)(random)];
+    default:
+      return any(random);
+  }
+}
+
+// Every line call decides and draws as the plain line call does: the same pixels, and the same
+// lines skipped as repeats, on random sequences full of repeats, near-repeats and colour changes.
+TEST(CanvasLine, MatchesThePlainLineCallByCall) {
+  std::mt19937 random(2024);
+  for (const auto& [w, h] : {std::pair{37, 23}, std::pair{300, 200}}) {
+    Canvas canvas(w, h, kBack);
+    literal::LineCanvas plain(w, h, kBack);
+    double l[4] = {1, 1, 2, 2};
+    Rgb colour = kInk;
+    std::uniform_int_distribution<int> what(0, 9);
+    for (int n = 0; n < 60000; ++n) {
+      switch (what(random)) {
+        case 0:
+          break;  // the same call again
+        case 1:   // other doubles, often the same pixels
+          for (double& v : l) v += std::uniform_real_distribution<double>(-0.3, 0.3)(random);
+          break;
+        case 2:
+          colour = colour == kInk ? kBack : kInk;
+          break;
+        case 3:  // at or a hair below the halves around the same pixels (the hair is lost in a float)
+          for (double& v : l) {
+            const double half = std::floor(v + 0.5) + (what(random) % 2 ? 0.5 : -0.5);
+            v = what(random) % 2 ? half : half - 1e-9;
+          }
+          break;
+        default:
+          for (int i = 0; i < 4; ++i) l[i] = endAt(random, i % 2 ? h : w);
+      }
+      canvas.line(l[0], l[1], l[2], l[3], colour);
+      plain.line(l[0], l[1], l[2], l[3], colour);
+      ASSERT_EQ(canvas.generation(), plain.drawn())
+          << l[0] << ',' << l[1] << " - " << l[2] << ',' << l[3] << " on " << w << 'x' << h;
+      if (n % 1000 == 999) {
+        ASSERT_EQ(canvas.image(), plain.image()) << n << " on " << w << 'x' << h;
+      }
+    }
+    EXPECT_EQ(canvas.image(), plain.image());
+  }
 }
 
 TEST(CanvasBox, FillsBetweenCornersInAnyOrderBothIncluded) {
