@@ -13,8 +13,8 @@
 #include "core/controls.h"
 #include "literal.h"
 #include "model/loaders.h"
-#include "model/startup.h"
 #include "paint/paintings.h"
+#include "startup/startup.h"
 #include "view/draw.h"
 
 namespace tarvex {
