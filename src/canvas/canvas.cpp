@@ -25,6 +25,9 @@ constexpr double kGuard = 1e7;
 constexpr int kReciprocalBits = 46;
 constexpr int kMaxDirect = 16384;
 
+// Bytes of picture in one band of a batch.
+constexpr qsizetype kBandBytes = 256 * 1024;
+
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
 bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
@@ -114,14 +117,17 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
     repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
     repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? h : w));
   }
+  if (batching_) {
+    batch(ax, ay, bx, by, color);
+    return;
+  }
 
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());
-  const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const bool inside = unsigned(ax) < unsigned(w) && unsigned(bx) < unsigned(w) && unsigned(ay) < unsigned(h) &&
                       unsigned(by) < unsigned(h);
-  if (!inside || major >= kMaxDirect) {
+  if (!inside || std::max(dx, dy) >= kMaxDirect) {
     // A line through the margin: the steps one by one, each pixel tested.
     int x = ax, y = ay, err = dx - dy;
     for (;;) {
@@ -133,26 +139,104 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
     }
     return;
   }
-  // The same pixels without the step-by-step error: after i steps along the longer axis the other
-  // coordinate has moved floor((2 minor i + major) / (2 major)) pixels. The division is a multiply
-  // by a rounded-up reciprocal, exact for these sizes, so no pixel waits on the one before.
-  Rgb* p = bits + ay * stride_ + ax;
-  if (major == 0) {
-    *p = color;
-    return;
+  const Steps steps(ay * stride_ + ax, dx, dy, sx, sy * stride_);
+  steps.draw(bits, 0, steps.major, color);
+}
+
+Canvas::Steps::Steps(qsizetype first, int dx, int dy, int sx, qsizetype sy)
+    : first(first),
+      along(dx >= dy ? sx : sy),
+      across(dx >= dy ? sy : sx),
+      major(std::max(dx, dy)),
+      minor(std::min(dx, dy)) {
+  // After i steps along the longer axis the other coordinate has moved
+  // floor((2 minor i + major) / (2 major)) pixels. The division is a multiply by a rounded-up
+  // reciprocal, exact for these sizes, so no pixel waits on the one before. The same steps as
+  // the step-by-step loop.
+  const uint64_t reciprocal = major == 0 ? 0 : ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
+  moved = uint64_t(major) * reciprocal;
+  step = uint64_t(2 * minor) * reciprocal;
+}
+
+void Canvas::Steps::draw(Rgb* bits, int from, int to, Rgb color) const {
+  qsizetype at = first + from * along;
+  uint64_t m = moved + uint64_t(from) * step;
+  for (int i = from; i <= to; ++i, at += along, m += step) bits[at + qsizetype(m >> kReciprocalBits) * across] = color;
+}
+
+namespace {
+
+// The steps i of a line, starting at `at` and moving by `sign` per step, whose place lies within
+// lo..hi.
+std::pair<int, int> stepsWithin(int at, int sign, int lo, int hi) {
+  return sign > 0 ? std::pair{lo - at, hi - at} : std::pair{at - hi, at - lo};
+}
+
+// The first step i of 0..major after which a line has moved at least t across:
+// 2 minor i + major >= 2 major t. major + 1 when it never does.
+int reach(int major, int minor, int t) {
+  if (t <= 0) return 0;
+  if (minor == 0) return major + 1;
+  // Below 2^31 for lines shorter than kMaxDirect.
+  return int((2 * unsigned(major) * unsigned(t) - unsigned(major) + 2 * unsigned(minor) - 1) / (2 * unsigned(minor)));
+}
+
+}  // namespace
+
+void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
+  const int w = width_, h = height_;
+  const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  const int top = std::max(std::min(ay, by), 0), bottom = std::min(std::max(ay, by), h - 1);
+  if (top > bottom) return;
+  const Steps steps(qsizetype(ay) * stride_ + ax, dx, dy, sx, sy * stride_);
+  // The steps within the picture's columns; the rows are left to each band.
+  const auto [lo, hi] = stepsWithin(ax, sx, 0, w - 1);
+  const int major = steps.major, minor = steps.minor;
+  const int from = std::max(0, dx >= dy ? lo : reach(major, minor, lo));
+  const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
+  if (from > to) return;
+  batched_.push_back({steps, from, to, ay, sy, dx >= dy, color});
+  batchedRows_.emplace_back(top, bottom);
+}
+
+Canvas::Batch::Batch(Canvas& canvas)
+    : canvas_(canvas), outer_(!canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect) {
+  if (outer_) canvas_.batching_ = true;
+}
+
+Canvas::Batch::~Batch() {
+  if (!outer_) return;
+  canvas_.batching_ = false;
+  canvas_.drawBatched();
+}
+
+void Canvas::drawBatched() {
+  if (batched_.empty()) return;
+  const int h = height_;
+  Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
+  // Bands small enough to stay in a core's cache while every line crossing them is drawn.
+  const int bandRows = std::max(1, int(kBandBytes / (stride_ * qsizetype(sizeof(Rgb)))));
+  const size_t n = batched_.size();
+  for (int top = 0; top < h; top += bandRows) {
+    const int bottom = std::min(top + bandRows, h) - 1;
+    for (size_t k = 0; k < n; ++k) {
+      if (batchedRows_[k].second < top || batchedRows_[k].first > bottom) continue;
+      const Batched& l = batched_[k];
+      const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
+      const Steps& s = l.steps;
+      const bool xMajor = l.xMajor;
+      const int from = std::max(l.from, xMajor ? reach(s.major, s.minor, lo) : lo);
+      const int to = std::min(l.to, xMajor ? reach(s.major, s.minor, hi + 1) - 1 : hi);
+      if (from <= to) s.draw(bits, from, to, l.color);
+    }
   }
-  const uint64_t reciprocal = ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
-  uint64_t moved = uint64_t(major) * reciprocal;
-  const uint64_t step = uint64_t(2 * minor) * reciprocal;
-  const qsizetype rowStep = sy * stride_;
-  if (dx >= dy) {
-    for (int i = 0; i <= major; ++i, p += sx, moved += step) p[qsizetype(moved >> kReciprocalBits) * rowStep] = color;
-  } else {
-    for (int i = 0; i <= major; ++i, p += rowStep, moved += step) p[int(moved >> kReciprocalBits) * sx] = color;
-  }
+  batched_.clear();
+  batchedRows_.clear();
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
+  drawBatched();
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   auto clampPixel = [](double v, int n) { return int(std::clamp<double>(std::floor(float(v) + 0.5), -1, n)); };
   int left = clampPixel(std::min(x1, x2), width()), right = clampPixel(std::max(x1, x2), width());
@@ -167,6 +251,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
+  drawBatched();
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
   // An area larger than the caches hold is written straight to memory, skipping the read of
@@ -191,11 +276,13 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
 }
 
 void Canvas::clear() {
+  drawBatched();
   image_.fill(back_);
   changed();
 }
 
 void Canvas::loadBmp(const std::string& path, const std::string& shown) {
+  drawBatched();
   QImageReader reader(QString::fromStdString(path), "BMP");
   QImage picture = reader.read();
   if (picture.isNull()) fail(ErrorKind::File, "Cannot read " + shown + ": " + reader.errorString().toStdString());

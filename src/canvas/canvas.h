@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvex {
 
@@ -50,6 +51,23 @@ class Canvas {
   // Writes the whole W x H picture as a BMP file, whole or not at all; failure throws File.
   void saveBmp(const std::string& path, const std::string& shown) const;
 
+  // While a Batch lives, the lines given to the canvas are decided and counted at once but drawn
+  // when it ends, band of rows by band of rows: a large picture is then written a cache-sized
+  // piece at a time instead of a new row for every pixel of a steep line. Each pixel still gets
+  // the same lines in the same order, so the picture is the same. Only lines may be drawn while
+  // it lives; anything else that changes the picture draws what is waiting first.
+  class Batch {
+   public:
+    explicit Batch(Canvas& canvas);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Canvas& canvas_;
+    bool outer_;  // false inside another batch of the same canvas, which does the drawing
+  };
+
  private:
   // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
   static int nearestPixel(double v) {
@@ -61,6 +79,31 @@ class Canvas {
     ++generation_;
     lastValid_ = false;
   }
+  // A line as its closed form draws it: the index of its first pixel, the index steps along its
+  // longer axis and across it, and where its moves across start and how they grow per step.
+  struct Steps {
+    Steps(qsizetype first, int dx, int dy, int sx, qsizetype sy);
+    // Draws steps from..to of 0..major; each of them must be inside the picture.
+    void draw(Rgb* bits, int from, int to, Rgb color) const;
+    qsizetype first, along, across;
+    int major, minor;
+    uint64_t moved, step;
+  };
+  // Keeps a line for the end of the batch.
+  void batch(int ax, int ay, int bx, int by, Rgb color);
+  // Draws the lines waiting in a batch, band by band, and forgets them.
+  void drawBatched();
+  // A line waiting in a batch, with the steps of it that lie within the picture's columns.
+  struct Batched {
+    Steps steps;
+    int from, to;
+    int ay, sy;  // its first row and its direction down (1) or up (-1)
+    bool xMajor;
+    Rgb color;
+  };
+  bool batching_ = false;
+  std::vector<Batched> batched_;
+  std::vector<std::pair<int, int>> batchedRows_;  // the rows each of them reaches, top and bottom
   QImage image_;
   int width_, height_;
   qsizetype stride_;     // pixels from one row to the next
