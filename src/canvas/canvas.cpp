@@ -4,9 +4,12 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -25,8 +28,13 @@ constexpr double kGuard = 1e7;
 constexpr int kReciprocalBits = 46;
 constexpr int kMaxDirect = 16384;
 
-// Bytes of picture in one band of a batch.
-constexpr qsizetype kBandBytes = 256 * 1024;
+// Bytes of picture in one band of a batch: at most what a core's cache holds well, and small
+// enough that a picture has bands to share among the threads.
+constexpr qsizetype kMaxBandBytes = 1024 * 1024, kMinBandBytes = 128 * 1024;
+constexpr int kBandsPerPicture = 32;
+// Threads that draw the bands of a batch, and the lines a batch needs to be worth them.
+constexpr int kMaxThreads = 8;
+constexpr size_t kLinesForThreads = 2000;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
@@ -216,21 +224,40 @@ void Canvas::drawBatched() {
   const int h = height_;
   Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
   // Bands small enough to stay in a core's cache while every line crossing them is drawn.
-  const int bandRows = std::max(1, int(kBandBytes / (stride_ * qsizetype(sizeof(Rgb)))));
+  const qsizetype rowBytes = stride_ * qsizetype(sizeof(Rgb));
+  const qsizetype bandBytes = std::clamp(rowBytes * h / kBandsPerPicture, kMinBandBytes, kMaxBandBytes);
+  const int bandRows = int(std::max<qsizetype>(1, bandBytes / rowBytes));
+  const int bands = (h + bandRows - 1) / bandRows;
   const size_t n = batched_.size();
-  for (int top = 0; top < h; top += bandRows) {
-    const int bottom = std::min(top + bandRows, h) - 1;
+  auto drawBand = [&](int band) {
+    const int top = band * bandRows, bottom = std::min(top + bandRows, h) - 1;
     for (size_t k = 0; k < n; ++k) {
       if (batchedRows_[k].second < top || batchedRows_[k].first > bottom) continue;
       const Batched& l = batched_[k];
       const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
       const Steps& s = l.steps;
-      const bool xMajor = l.xMajor;
-      const int from = std::max(l.from, xMajor ? reach(s.major, s.minor, lo) : lo);
-      const int to = std::min(l.to, xMajor ? reach(s.major, s.minor, hi + 1) - 1 : hi);
+      const int from = std::max(l.from, l.xMajor ? reach(s.major, s.minor, lo) : lo);
+      const int to = std::min(l.to, l.xMajor ? reach(s.major, s.minor, hi + 1) - 1 : hi);
       if (from <= to) s.draw(bits, from, to, l.color);
     }
+  };
+  // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
+  // threads only when there is much to draw.
+  const int helpers = bands < 2 || n < kLinesForThreads
+                          ? 0
+                          : std::min<int>({kMaxThreads, bands, int(std::thread::hardware_concurrency())}) - 1;
+  std::atomic<int> next = 0;
+  auto drawBands = [&] {
+    for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
+  };
+  std::vector<std::thread> threads;
+  try {
+    for (int t = 0; t < helpers; ++t) threads.emplace_back(drawBands);
+  } catch (const std::system_error&) {
+    // Fewer helpers: the bands left are drawn here.
   }
+  drawBands();
+  for (std::thread& t : threads) t.join();
   batched_.clear();
   batchedRows_.clear();
 }
