@@ -209,7 +209,8 @@ void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
 }
 
 Canvas::Batch::Batch(Canvas& canvas)
-    : canvas_(canvas), outer_(!canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect) {
+    : canvas_(canvas),
+      outer_(enabled_ && !canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect) {
   if (outer_) canvas_.batching_ = true;
 }
 

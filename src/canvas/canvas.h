@@ -58,6 +58,9 @@ class Canvas {
   // it lives; anything else that changes the picture draws what is waiting first.
   class Batch {
    public:
+    // With batches off every line is drawn when given: the plain way, kept to hold batches against.
+    static void setEnabled(bool on) { enabled_ = on; }
+
     explicit Batch(Canvas& canvas);
     ~Batch();
     Batch(const Batch&) = delete;
@@ -66,6 +69,7 @@ class Canvas {
    private:
     Canvas& canvas_;
     bool outer_;  // false inside another batch of the same canvas, which does the drawing
+    static inline bool enabled_ = true;
   };
 
  private:
