@@ -32,9 +32,10 @@ constexpr int kMaxDirect = 16384;
 // enough that a picture has bands to share among the threads.
 constexpr qsizetype kMaxBandBytes = 1024 * 1024, kMinBandBytes = 128 * 1024;
 constexpr int kBandsPerPicture = 32;
-// Threads that draw the bands of a batch, and the lines a batch needs to be worth them.
+// Threads that draw the bands of a batch, and the lines or the picture size that make them worth it.
 constexpr int kMaxThreads = 8;
 constexpr size_t kLinesForThreads = 2000;
+constexpr int64_t kPixelsForThreads = 1 << 22;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
@@ -204,7 +205,7 @@ void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
   const int from = std::max(0, dx >= dy ? lo : reach(major, minor, lo));
   const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
   if (from > to) return;
-  batched_.push_back({steps, from, to, ay, sy, dx >= dy, color});
+  batched_.push_back({steps, from, to, ay, sy, dx >= dy, false, color});
   batchedRows_.emplace_back(top, bottom);
 }
 
@@ -235,6 +236,11 @@ void Canvas::drawBatched() {
     for (size_t k = 0; k < n; ++k) {
       if (batchedRows_[k].second < top || batchedRows_[k].first > bottom) continue;
       const Batched& l = batched_[k];
+      if (l.fill) {
+        for (int y = std::max(top, batchedRows_[k].first); y <= std::min(bottom, batchedRows_[k].second); ++y)
+          std::fill(bits + y * stride_ + l.from, bits + y * stride_ + l.to + 1, l.color);
+        continue;
+      }
       const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
       const Steps& s = l.steps;
       const int from = std::max(l.from, l.xMajor ? reach(s.major, s.minor, lo) : lo);
@@ -244,9 +250,9 @@ void Canvas::drawBatched() {
   };
   // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
   // threads only when there is much to draw.
-  const int helpers = bands < 2 || n < kLinesForThreads
-                          ? 0
-                          : std::min<int>({kMaxThreads, bands, int(std::thread::hardware_concurrency())}) - 1;
+  const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
+  const int helpers =
+      bands < 2 || !much ? 0 : std::min<int>({kMaxThreads, bands, int(std::thread::hardware_concurrency())}) - 1;
   std::atomic<int> next = 0;
   auto drawBands = [&] {
     for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
@@ -279,9 +285,18 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
 }
 
 void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
-  drawBatched();
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
+  if (batching_) {
+    // Each band fills its rows before the lines that come after: the fill is written once, in
+    // the cache, instead of to memory and then read back for the lines.
+    if (left <= right && top <= bottom) {
+      batched_.push_back({Steps(0, 0, 0, 0, 0), left, right, 0, 0, false, true, color});
+      batchedRows_.emplace_back(top, bottom);
+    }
+    changed();
+    return;
+  }
   // An area larger than the caches hold is written straight to memory, skipping the read of
   // every line of it first; a smaller one stays in the cache for what is drawn next.
   const bool large = left <= right && top <= bottom && int64_t(right - left + 1) * (bottom - top + 1) >= (1 << 22);

@@ -54,8 +54,9 @@ class Canvas {
   // While a Batch lives, the lines given to the canvas are decided and counted at once but drawn
   // when it ends, band of rows by band of rows: a large picture is then written a cache-sized
   // piece at a time instead of a new row for every pixel of a steep line. Each pixel still gets
-  // the same lines in the same order, so the picture is the same. Only lines may be drawn while
-  // it lives; anything else that changes the picture draws what is waiting first.
+  // the same lines in the same order, so the picture is the same. Fills of rows wait alike; any
+  // other change of the picture draws what is waiting first. The picture must not be read while
+  // it lives.
   class Batch {
    public:
     // With batches off every line is drawn when given: the plain way, kept to hold batches against.
@@ -97,12 +98,14 @@ class Canvas {
   void batch(int ax, int ay, int bx, int by, Rgb color);
   // Draws the lines waiting in a batch, band by band, and forgets them.
   void drawBatched();
-  // A line waiting in a batch, with the steps of it that lie within the picture's columns.
+  // A line waiting in a batch, with the steps of it that lie within the picture's columns; or a
+  // fill of columns from..to of the rows it reaches.
   struct Batched {
     Steps steps;
     int from, to;
     int ay, sy;  // its first row and its direction down (1) or up (-1)
     bool xMajor;
+    bool fill;
     Rgb color;
   };
   bool batching_ = false;

@@ -296,15 +296,16 @@ TEST(CanvasBatch, DrawsWhatThePlainLineCallsDraw) {
   }
 }
 
-// Whatever else changes the picture while a batch lives comes after the lines given before it.
+// Whatever else changes the picture while a batch lives comes after the lines given before it and
+// before those given after it.
 TEST(CanvasBatch, OtherDrawingWaitsForTheLinesBeforeIt) {
   Canvas direct(700, 900, kBack), batched(700, 900, kBack);
   auto draw = [](Canvas& c) {
     c.line(-5, 3, 690, 880, kInk);
     c.box(100, 100, 400, 800, rgb(1, 1, 1));
     c.line(650, 2, 3, 870, kInk);
-    c.fillRows(0, 300, 699, 310, rgb(2, 2, 2));
-    c.line(650, 2, 3, 870, kInk);  // drawn again: the fill came between
+    c.fillRows(5, 250, 600, 610, rgb(2, 2, 2));  // across bands
+    c.line(650, 2, 3, 870, kInk);                // drawn again: the fill came between
     c.line(0, 899, 699, 0, rgb(3, 3, 3));
   };
   draw(direct);
