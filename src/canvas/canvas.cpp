@@ -8,7 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <system_error>
+#include <exception>
 #include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -259,9 +259,10 @@ void Canvas::drawBatched() {
   };
   std::vector<std::thread> threads;
   try {
+    threads.reserve(size_t(helpers));
     for (int t = 0; t < helpers; ++t) threads.emplace_back(drawBands);
-  } catch (const std::system_error&) {
-    // Fewer helpers: the bands left are drawn here.
+  } catch (const std::exception&) {
+    // Fewer helpers or none: the bands left are drawn here.
   }
   drawBands();
   for (std::thread& t : threads) t.join();
