@@ -251,8 +251,8 @@ void Canvas::drawBatched() {
   // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
   // threads only when there is much to draw.
   const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
-  const int helpers =
-      bands < 2 || !much ? 0 : std::min<int>({kMaxThreads, bands, int(std::thread::hardware_concurrency())}) - 1;
+  const int cores = int(std::thread::hardware_concurrency());  // 0 when unknown
+  const int helpers = bands < 2 || !much ? 0 : std::max(0, std::min({kMaxThreads, bands, cores}) - 1);
   std::atomic<int> next = 0;
   auto drawBands = [&] {
     for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
