@@ -28,10 +28,10 @@ constexpr double kGuard = 1e7;
 constexpr int kReciprocalBits = 46;
 constexpr int kMaxDirect = 16384;
 
-// Bytes of picture in one band of a batch: at most what a core's cache holds well, and small
-// enough that a picture has bands to share among the threads.
-constexpr qsizetype kMaxBandBytes = 1024 * 1024, kMinBandBytes = 128 * 1024;
-constexpr int kBandsPerPicture = 32;
+// Bytes of picture in one band of a batch at most: what a core's cache holds well. And bands
+// enough for each thread to take a few, so that none waits long for the last.
+constexpr qsizetype kMaxBandBytes = 1024 * 1024;
+constexpr int kBandsPerThread = 2;
 // Threads that draw the bands of a batch, and the lines or the picture size that make them worth it.
 constexpr int kMaxThreads = 8;
 constexpr size_t kLinesForThreads = 2000;
@@ -69,6 +69,43 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
   if (edge1 >= 0) cut(t1, edge1, x2, y2);
   x1 = ax, y1 = ay;
   return true;
+}
+
+// A line inside the picture by its closed form: after i steps along the longer axis the other
+// coordinate has moved floor((2 minor i + major) / (2 major)) pixels, the same steps as the
+// step-by-step loop. The division is a multiply by a rounded-up reciprocal, exact for these
+// sizes, so no pixel waits on the one before.
+uint64_t reciprocalOf(int major) {
+  return major == 0 ? 0 : ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
+}
+
+// Draws steps from..to of 0..major of a line given as the index of its first pixel and the index
+// steps along its longer axis and across it; each step drawn must be inside the picture.
+void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, int major, int minor, uint64_t reciprocal,
+               int from, int to, Rgb color) {
+  const uint64_t step = uint64_t(2 * minor) * reciprocal;
+  uint64_t moved = uint64_t(major) * reciprocal + uint64_t(from) * step;
+  qsizetype at = first + from * along;
+  for (int i = from; i <= to; ++i, at += along, moved += step)
+    bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
+}
+
+// The steps i of a line, starting at `at` and moving by `sign` per step, whose place lies within
+// lo..hi.
+std::pair<int, int> stepsWithin(int at, int sign, int lo, int hi) {
+  return sign > 0 ? std::pair{lo - at, hi - at} : std::pair{at - hi, at - lo};
+}
+
+// The first step i of 0..major after which a line has moved at least t across:
+// 2 minor i + major >= 2 major t. major + 1 when it never does.
+int reach(int major, int minor, int t) {
+  if (t <= 0) return 0;
+  if (minor == 0) return major + 1;
+  // The quotient in double precision, then made the ceiling: the numerator, below 2^31 for lines
+  // shorter than kMaxDirect, is far too small for the rounded quotient to pass a whole number.
+  const int top = 2 * major * t - major, below = 2 * minor;
+  const int i = int(double(top) / double(below));
+  return i + (i * below < top);
 }
 
 }  // namespace
@@ -148,49 +185,11 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
     }
     return;
   }
-  const Steps steps(ay * stride_ + ax, dx, dy, sx, sy * stride_);
-  steps.draw(bits, 0, steps.major, color);
+  const int major = std::max(dx, dy), minor = std::min(dx, dy);
+  const qsizetype stepX = sx, stepY = sy * stride_;
+  drawSteps(bits, ay * stride_ + ax, dx >= dy ? stepX : stepY, dx >= dy ? stepY : stepX, major, minor,
+            reciprocalOf(major), 0, major, color);
 }
-
-Canvas::Steps::Steps(qsizetype first, int dx, int dy, int sx, qsizetype sy)
-    : first(first),
-      along(dx >= dy ? sx : sy),
-      across(dx >= dy ? sy : sx),
-      major(std::max(dx, dy)),
-      minor(std::min(dx, dy)) {
-  // After i steps along the longer axis the other coordinate has moved
-  // floor((2 minor i + major) / (2 major)) pixels. The division is a multiply by a rounded-up
-  // reciprocal, exact for these sizes, so no pixel waits on the one before. The same steps as
-  // the step-by-step loop.
-  const uint64_t reciprocal = major == 0 ? 0 : ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
-  moved = uint64_t(major) * reciprocal;
-  step = uint64_t(2 * minor) * reciprocal;
-}
-
-void Canvas::Steps::draw(Rgb* bits, int from, int to, Rgb color) const {
-  qsizetype at = first + from * along;
-  uint64_t m = moved + uint64_t(from) * step;
-  for (int i = from; i <= to; ++i, at += along, m += step) bits[at + qsizetype(m >> kReciprocalBits) * across] = color;
-}
-
-namespace {
-
-// The steps i of a line, starting at `at` and moving by `sign` per step, whose place lies within
-// lo..hi.
-std::pair<int, int> stepsWithin(int at, int sign, int lo, int hi) {
-  return sign > 0 ? std::pair{lo - at, hi - at} : std::pair{at - hi, at - lo};
-}
-
-// The first step i of 0..major after which a line has moved at least t across:
-// 2 minor i + major >= 2 major t. major + 1 when it never does.
-int reach(int major, int minor, int t) {
-  if (t <= 0) return 0;
-  if (minor == 0) return major + 1;
-  // Below 2^31 for lines shorter than kMaxDirect.
-  return int((2 * unsigned(major) * unsigned(t) - unsigned(major) + 2 * unsigned(minor) - 1) / (2 * unsigned(minor)));
-}
-
-}  // namespace
 
 void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
   const int w = width_, h = height_;
@@ -198,14 +197,15 @@ void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   const int top = std::max(std::min(ay, by), 0), bottom = std::min(std::max(ay, by), h - 1);
   if (top > bottom) return;
-  const Steps steps(qsizetype(ay) * stride_ + ax, dx, dy, sx, sy * stride_);
   // The steps within the picture's columns; the rows are left to each band.
+  const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const auto [lo, hi] = stepsWithin(ax, sx, 0, w - 1);
-  const int major = steps.major, minor = steps.minor;
   const int from = std::max(0, dx >= dy ? lo : reach(major, minor, lo));
   const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
   if (from > to) return;
-  batched_.push_back({steps, from, to, ay, sy, dx >= dy, false, color});
+  // Ends are at most one pixel outside a picture below kMaxDirect pixels a side: all fit.
+  batched_.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
+                      int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
   batchedRows_.emplace_back(top, bottom);
 }
 
@@ -225,12 +225,16 @@ void Canvas::drawBatched() {
   if (batched_.empty()) return;
   const int h = height_;
   Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
-  // Bands small enough to stay in a core's cache while every line crossing them is drawn.
+  // Bands small enough to stay in a core's cache while every line crossing them is drawn, and
+  // a few for each thread; no smaller, since each piece of a line costs a little.
+  const size_t n = batched_.size();
+  const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
+  const int cores = int(std::thread::hardware_concurrency());  // 0 when unknown
+  const int workers = much ? std::clamp(cores, 1, kMaxThreads) : 1;
   const qsizetype rowBytes = stride_ * qsizetype(sizeof(Rgb));
-  const qsizetype bandBytes = std::clamp(rowBytes * h / kBandsPerPicture, kMinBandBytes, kMaxBandBytes);
+  const qsizetype bandBytes = std::min(rowBytes * h / (kBandsPerThread * workers), kMaxBandBytes);
   const int bandRows = int(std::max<qsizetype>(1, bandBytes / rowBytes));
   const int bands = (h + bandRows - 1) / bandRows;
-  const size_t n = batched_.size();
   auto drawBand = [&](int band) {
     const int top = band * bandRows, bottom = std::min(top + bandRows, h) - 1;
     for (size_t k = 0; k < n; ++k) {
@@ -242,17 +246,17 @@ void Canvas::drawBatched() {
         continue;
       }
       const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
-      const Steps& s = l.steps;
-      const int from = std::max(l.from, l.xMajor ? reach(s.major, s.minor, lo) : lo);
-      const int to = std::min(l.to, l.xMajor ? reach(s.major, s.minor, hi + 1) - 1 : hi);
-      if (from <= to) s.draw(bits, from, to, l.color);
+      const int from = std::max<int>(l.from, l.xMajor ? reach(l.major, l.minor, lo) : lo);
+      const int to = std::min<int>(l.to, l.xMajor ? reach(l.major, l.minor, hi + 1) - 1 : hi);
+      if (from > to) continue;
+      const qsizetype stepX = l.sx, stepY = l.sy * stride_;
+      drawSteps(bits, l.first, l.xMajor ? stepX : stepY, l.xMajor ? stepY : stepX, l.major, l.minor, l.reciprocal, from,
+                to, l.color);
     }
   };
   // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
   // threads only when there is much to draw.
-  const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
-  const int cores = int(std::thread::hardware_concurrency());  // 0 when unknown
-  const int helpers = bands < 2 || !much ? 0 : std::max(0, std::min({kMaxThreads, bands, cores}) - 1);
+  const int helpers = std::min(workers, bands) - 1;
   std::atomic<int> next = 0;
   auto drawBands = [&] {
     for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
@@ -292,7 +296,7 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
     // Each band fills its rows before the lines that come after: the fill is written once, in
     // the cache, instead of to memory and then read back for the lines.
     if (left <= right && top <= bottom) {
-      batched_.push_back({Steps(0, 0, 0, 0, 0), left, right, 0, 0, false, true, color});
+      batched_.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
       batchedRows_.emplace_back(top, bottom);
     }
     changed();

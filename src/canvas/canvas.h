@@ -84,29 +84,20 @@ class Canvas {
     ++generation_;
     lastValid_ = false;
   }
-  // A line as its closed form draws it: the index of its first pixel, the index steps along its
-  // longer axis and across it, and where its moves across start and how they grow per step.
-  struct Steps {
-    Steps(qsizetype first, int dx, int dy, int sx, qsizetype sy);
-    // Draws steps from..to of 0..major; each of them must be inside the picture.
-    void draw(Rgb* bits, int from, int to, Rgb color) const;
-    qsizetype first, along, across;
-    int major, minor;
-    uint64_t moved, step;
-  };
   // Keeps a line for the end of the batch.
   void batch(int ax, int ay, int bx, int by, Rgb color);
   // Draws the lines waiting in a batch, band by band, and forgets them.
   void drawBatched();
-  // A line waiting in a batch, with the steps of it that lie within the picture's columns; or a
-  // fill of columns from..to of the rows it reaches.
+  // A line waiting in a batch, small so that the many of a large pass stay in a core's cache: its
+  // first pixel, extents, the steps of it within the picture's columns, and the reciprocal its
+  // closed form steps with. Or a fill of columns from..to of the rows it reaches.
   struct Batched {
-    Steps steps;
-    int from, to;
-    int ay, sy;  // its first row and its direction down (1) or up (-1)
-    bool xMajor;
-    bool fill;
+    int32_t first;  // index of the first pixel; may lie in the margin
+    int16_t major, minor, from, to, ay;
+    int8_t sx, sy;
+    bool xMajor, fill;
     Rgb color;
+    uint64_t reciprocal;
   };
   bool batching_ = false;
   std::vector<Batched> batched_;
