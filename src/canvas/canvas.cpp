@@ -3,6 +3,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -229,7 +230,7 @@ void Canvas::drawBatched() {
   // a few for each thread; no smaller, since each piece of a line costs a little.
   const size_t n = batched_.size();
   const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
-  const int cores = int(std::thread::hardware_concurrency());  // 0 when unknown
+  const int cores = QThread::idealThreadCount();  // the cores this process may run on
   const int workers = much ? std::clamp(cores, 1, kMaxThreads) : 1;
   const qsizetype rowBytes = stride_ * qsizetype(sizeof(Rgb));
   const qsizetype bandBytes = std::min(rowBytes * h / (kBandsPerThread * workers), kMaxBandBytes);
