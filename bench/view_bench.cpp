@@ -1,5 +1,5 @@
 // Full draw and redraw of a model of 10000 points and 20000 lines, at two drawing-area sizes, and
-// the same against what they did before: the fill as a box.
+// the same against what they did before: every line drawn as it is given, the fill as a box.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -62,28 +62,17 @@ void Redraw(benchmark::State& state) {
   for (auto _ : state) redrawview(*p, ui);
 }
 
-// The two passes as they were: the points made relative to the focus, the redraw's fill one box.
+// The two passes as they were: no batch, each line drawn when the pass gives it.
 void FullDrawBefore(benchmark::State& state) {
-  FakeControls ui;
-  auto p = maximalModel(sized(state), ui);
-  const WireColours colours = checkwiregroups(*p);
-  for (auto _ : state) {
-    focuslayout(*p, layoutspans(p->loadstate), 0, 0, 0);
-    setviewplane(*p);
-    drawwiregroups(*p, viewframe(*p), p->viewplane.stepcount, true, colours);
-  }
+  Canvas::Batch::setEnabled(false);
+  FullDraw(state);
+  Canvas::Batch::setEnabled(true);
 }
 
 void RedrawBefore(benchmark::State& state) {
-  FakeControls ui;
-  auto p = maximalModel(sized(state), ui);
-  const WireColours colours = checkwiregroups(*p);
-  const Rgb back = rgb(255, 255, 255);
-  for (auto _ : state) {
-    p->viewport.box(1, 1, p->surface.width, p->surface.height, back);
-    setviewplane(*p);
-    drawwiregroups(*p, viewframe(*p), p->viewplane.redrawstepcount, true, colours);
-  }
+  Canvas::Batch::setEnabled(false);
+  Redraw(state);
+  Canvas::Batch::setEnabled(true);
 }
 
 void FillBefore(benchmark::State& state) {

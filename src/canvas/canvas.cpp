@@ -3,10 +3,14 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <exception>
+#include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -24,6 +28,15 @@ constexpr double kGuard = 1e7;
 // these many bits it is exact for every extent below kMaxDirect (numerators < 2 kMaxDirect^2).
 constexpr int kReciprocalBits = 46;
 constexpr int kMaxDirect = 16384;
+
+// Bytes of picture in one band of a batch at most: what a core's cache holds well. And bands
+// enough for each thread to take a few, so that none waits long for the last.
+constexpr qsizetype kMaxBandBytes = 1024 * 1024;
+constexpr int kBandsPerThread = 2;
+// Threads that draw the bands of a batch, and the lines or the picture size that make them worth it.
+constexpr int kMaxThreads = 8;
+constexpr size_t kLinesForThreads = 2000;
+constexpr int64_t kPixelsForThreads = 1 << 22;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
@@ -57,6 +70,43 @@ bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, dou
   if (edge1 >= 0) cut(t1, edge1, x2, y2);
   x1 = ax, y1 = ay;
   return true;
+}
+
+// A line inside the picture by its closed form: after i steps along the longer axis the other
+// coordinate has moved floor((2 minor i + major) / (2 major)) pixels, the same steps as the
+// step-by-step loop. The division is a multiply by a rounded-up reciprocal, exact for these
+// sizes, so no pixel waits on the one before.
+uint64_t reciprocalOf(int major) {
+  return major == 0 ? 0 : ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
+}
+
+// Draws steps from..to of 0..major of a line given as the index of its first pixel and the index
+// steps along its longer axis and across it; each step drawn must be inside the picture.
+void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, int major, int minor, uint64_t reciprocal,
+               int from, int to, Rgb color) {
+  const uint64_t step = uint64_t(2 * minor) * reciprocal;
+  uint64_t moved = uint64_t(major) * reciprocal + uint64_t(from) * step;
+  qsizetype at = first + from * along;
+  for (int i = from; i <= to; ++i, at += along, moved += step)
+    bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
+}
+
+// The steps i of a line, starting at `at` and moving by `sign` per step, whose place lies within
+// lo..hi.
+std::pair<int, int> stepsWithin(int at, int sign, int lo, int hi) {
+  return sign > 0 ? std::pair{lo - at, hi - at} : std::pair{at - hi, at - lo};
+}
+
+// The first step i of 0..major after which a line has moved at least t across:
+// 2 minor i + major >= 2 major t. major + 1 when it never does.
+int reach(int major, int minor, int t) {
+  if (t <= 0) return 0;
+  if (minor == 0) return major + 1;
+  // The quotient in double precision, then made the ceiling: the numerator, below 2^31 for lines
+  // shorter than kMaxDirect, is far too small for the rounded quotient to pass a whole number.
+  const int top = 2 * major * t - major, below = 2 * minor;
+  const int i = int(double(top) / double(below));
+  return i + (i * below < top);
 }
 
 }  // namespace
@@ -114,14 +164,17 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
     repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
     repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? h : w));
   }
+  if (batching_) {
+    batch(ax, ay, bx, by, color);
+    return;
+  }
 
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());
-  const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const bool inside = unsigned(ax) < unsigned(w) && unsigned(bx) < unsigned(w) && unsigned(ay) < unsigned(h) &&
                       unsigned(by) < unsigned(h);
-  if (!inside || major >= kMaxDirect) {
+  if (!inside || std::max(dx, dy) >= kMaxDirect) {
     // A line through the margin: the steps one by one, each pixel tested.
     int x = ax, y = ay, err = dx - dy;
     for (;;) {
@@ -133,26 +186,97 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
     }
     return;
   }
-  // The same pixels without the step-by-step error: after i steps along the longer axis the other
-  // coordinate has moved floor((2 minor i + major) / (2 major)) pixels. The division is a multiply
-  // by a rounded-up reciprocal, exact for these sizes, so no pixel waits on the one before.
-  Rgb* p = bits + ay * stride_ + ax;
-  if (major == 0) {
-    *p = color;
-    return;
+  const int major = std::max(dx, dy), minor = std::min(dx, dy);
+  const qsizetype stepX = sx, stepY = sy * stride_;
+  drawSteps(bits, ay * stride_ + ax, dx >= dy ? stepX : stepY, dx >= dy ? stepY : stepX, major, minor,
+            reciprocalOf(major), 0, major, color);
+}
+
+void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
+  const int w = width_, h = height_;
+  const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
+  const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
+  const int top = std::max(std::min(ay, by), 0), bottom = std::min(std::max(ay, by), h - 1);
+  if (top > bottom) return;
+  // The steps within the picture's columns; the rows are left to each band.
+  const int major = std::max(dx, dy), minor = std::min(dx, dy);
+  const auto [lo, hi] = stepsWithin(ax, sx, 0, w - 1);
+  const int from = std::max(0, dx >= dy ? lo : reach(major, minor, lo));
+  const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
+  if (from > to) return;
+  // Ends are at most one pixel outside a picture below kMaxDirect pixels a side: all fit.
+  batched_.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
+                      int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
+  batchedRows_.emplace_back(top, bottom);
+}
+
+Canvas::Batch::Batch(Canvas& canvas)
+    : canvas_(canvas),
+      outer_(enabled_ && !canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect) {
+  if (outer_) canvas_.batching_ = true;
+}
+
+Canvas::Batch::~Batch() {
+  if (!outer_) return;
+  canvas_.batching_ = false;
+  canvas_.drawBatched();
+}
+
+void Canvas::drawBatched() {
+  if (batched_.empty()) return;
+  const int h = height_;
+  Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
+  // Bands small enough to stay in a core's cache while every line crossing them is drawn, and
+  // a few for each thread; no smaller, since each piece of a line costs a little.
+  const size_t n = batched_.size();
+  const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
+  const int cores = QThread::idealThreadCount();  // the cores this process may run on
+  const int workers = much ? std::clamp(cores, 1, kMaxThreads) : 1;
+  const qsizetype rowBytes = stride_ * qsizetype(sizeof(Rgb));
+  const qsizetype bandBytes = std::min(rowBytes * h / (kBandsPerThread * workers), kMaxBandBytes);
+  const int bandRows = int(std::max<qsizetype>(1, bandBytes / rowBytes));
+  const int bands = (h + bandRows - 1) / bandRows;
+  auto drawBand = [&](int band) {
+    const int top = band * bandRows, bottom = std::min(top + bandRows, h) - 1;
+    for (size_t k = 0; k < n; ++k) {
+      if (batchedRows_[k].second < top || batchedRows_[k].first > bottom) continue;
+      const Batched& l = batched_[k];
+      if (l.fill) {
+        for (int y = std::max(top, batchedRows_[k].first); y <= std::min(bottom, batchedRows_[k].second); ++y)
+          std::fill(bits + y * stride_ + l.from, bits + y * stride_ + l.to + 1, l.color);
+        continue;
+      }
+      const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
+      const int from = std::max<int>(l.from, l.xMajor ? reach(l.major, l.minor, lo) : lo);
+      const int to = std::min<int>(l.to, l.xMajor ? reach(l.major, l.minor, hi + 1) - 1 : hi);
+      if (from > to) continue;
+      const qsizetype stepX = l.sx, stepY = l.sy * stride_;
+      drawSteps(bits, l.first, l.xMajor ? stepX : stepY, l.xMajor ? stepY : stepX, l.major, l.minor, l.reciprocal, from,
+                to, l.color);
+    }
+  };
+  // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
+  // threads only when there is much to draw.
+  const int helpers = std::min(workers, bands) - 1;
+  std::atomic<int> next = 0;
+  auto drawBands = [&] {
+    for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
+  };
+  std::vector<std::thread> threads;
+  try {
+    threads.reserve(size_t(helpers));
+    for (int t = 0; t < helpers; ++t) threads.emplace_back(drawBands);
+  } catch (const std::exception&) {
+    // Fewer helpers or none: the bands left are drawn here.
   }
-  const uint64_t reciprocal = ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
-  uint64_t moved = uint64_t(major) * reciprocal;
-  const uint64_t step = uint64_t(2 * minor) * reciprocal;
-  const qsizetype rowStep = sy * stride_;
-  if (dx >= dy) {
-    for (int i = 0; i <= major; ++i, p += sx, moved += step) p[qsizetype(moved >> kReciprocalBits) * rowStep] = color;
-  } else {
-    for (int i = 0; i <= major; ++i, p += rowStep, moved += step) p[int(moved >> kReciprocalBits) * sx] = color;
-  }
+  drawBands();
+  for (std::thread& t : threads) t.join();
+  batched_.clear();
+  batchedRows_.clear();
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
+  drawBatched();
   if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
   auto clampPixel = [](double v, int n) { return int(std::clamp<double>(std::floor(float(v) + 0.5), -1, n)); };
   int left = clampPixel(std::min(x1, x2), width()), right = clampPixel(std::max(x1, x2), width());
@@ -169,6 +293,16 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
 void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
+  if (batching_) {
+    // Each band fills its rows before the lines that come after: the fill is written once, in
+    // the cache, instead of to memory and then read back for the lines.
+    if (left <= right && top <= bottom) {
+      batched_.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
+      batchedRows_.emplace_back(top, bottom);
+    }
+    changed();
+    return;
+  }
   // An area larger than the caches hold is written straight to memory, skipping the read of
   // every line of it first; a smaller one stays in the cache for what is drawn next.
   const bool large = left <= right && top <= bottom && int64_t(right - left + 1) * (bottom - top + 1) >= (1 << 22);
@@ -191,11 +325,13 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
 }
 
 void Canvas::clear() {
+  drawBatched();
   image_.fill(back_);
   changed();
 }
 
 void Canvas::loadBmp(const std::string& path, const std::string& shown) {
+  drawBatched();
   QImageReader reader(QString::fromStdString(path), "BMP");
   QImage picture = reader.read();
   if (picture.isNull()) fail(ErrorKind::File, "Cannot read " + shown + ": " + reader.errorString().toStdString());

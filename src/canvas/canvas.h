@@ -4,6 +4,7 @@
 #include <QImage>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tarvex {
 
@@ -50,6 +51,28 @@ class Canvas {
   // Writes the whole W x H picture as a BMP file, whole or not at all; failure throws File.
   void saveBmp(const std::string& path, const std::string& shown) const;
 
+  // While a Batch lives, the lines given to the canvas are decided and counted at once but drawn
+  // when it ends, band of rows by band of rows: a large picture is then written a cache-sized
+  // piece at a time instead of a new row for every pixel of a steep line. Each pixel still gets
+  // the same lines in the same order, so the picture is the same. Fills of rows wait alike; any
+  // other change of the picture draws what is waiting first. The picture must not be read while
+  // it lives.
+  class Batch {
+   public:
+    // With batches off every line is drawn when given: the plain way, kept to hold batches against.
+    static void setEnabled(bool on) { enabled_ = on; }
+
+    explicit Batch(Canvas& canvas);
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+   private:
+    Canvas& canvas_;
+    bool outer_;  // false inside another batch of the same canvas, which does the drawing
+    static inline bool enabled_ = true;
+  };
+
  private:
   // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
   static int nearestPixel(double v) {
@@ -61,6 +84,24 @@ class Canvas {
     ++generation_;
     lastValid_ = false;
   }
+  // Keeps a line for the end of the batch.
+  void batch(int ax, int ay, int bx, int by, Rgb color);
+  // Draws the lines waiting in a batch, band by band, and forgets them.
+  void drawBatched();
+  // A line waiting in a batch, small so that the many of a large pass stay in a core's cache: its
+  // first pixel, extents, the steps of it within the picture's columns, and the reciprocal its
+  // closed form steps with. Or a fill of columns from..to of the rows it reaches.
+  struct Batched {
+    int32_t first;  // index of the first pixel; may lie in the margin
+    int16_t major, minor, from, to, ay;
+    int8_t sx, sy;
+    bool xMajor, fill;
+    Rgb color;
+    uint64_t reciprocal;
+  };
+  bool batching_ = false;
+  std::vector<Batched> batched_;
+  std::vector<std::pair<int, int>> batchedRows_;  // the rows each of them reaches, top and bottom
   QImage image_;
   int width_, height_;
   qsizetype stride_;     // pixels from one row to the next

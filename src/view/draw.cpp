@@ -187,6 +187,8 @@ void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, b
   double* sy = ps.screeny.data();
   ViewPlane& vp = program.viewplane;
   Canvas& canvas = program.viewport;
+  // Many long lines over a large picture: drawn band by band when the pass ends, even a failed one.
+  Canvas::Batch batch(canvas);
   int endflag = 0;
   for (int g = 1; g <= kWireGroups; ++g) {
     vp.groupindex = g;

@@ -66,6 +66,8 @@ RedrawPlan checkredraw(const Program& program, double eyex, double eyey, double 
 }
 
 void redrawchecked(Program& program, Controls& controls, const RedrawPlan& plan) {
+  // The fill and the wires drawn together, a band of the picture at a time.
+  Canvas::Batch batch(program.viewport);
   fillwith(program, plan.back);
   if (program.colortable.picturemode == 1) showviewbitmap(program, controls);
   setviewplane(program);
