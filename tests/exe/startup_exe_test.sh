@@ -6,16 +6,18 @@ set -u
 exe=$1
 samples=$2
 world=$(mktemp -d)
+log=$(mktemp)  # what the program says, shown when a check fails
 xvfb=""
 cleanup() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-  rm -rf "$world"
+  rm -rf "$world" "$log"
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and writes its number: no race with other servers.
+# The server picks a free display itself and writes its number (no race with other servers), and
+# does not reset when its last client goes (a program started then could not connect).
 displayfile="$world.display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$displayfile" ] && break; sleep 0.1; done
 display=":$(head -n 1 "$displayfile")"
@@ -48,7 +50,7 @@ fresh() {
 fresh
 printf 'DEFAULTVIEW:, 1, 2, abc, 4, 5, 6, 7, 8, 9\n' >"$world/datah/start.txt"
 before=$(cd "$world" && find . -type f | sort | xargs md5sum)
-(cd "$world" && exec "$exe") >/dev/null 2>&1 &
+(cd "$world" && exec "$exe") >>"$log" 2>&1 &
 pid=$!
 dialog=$(window)
 check "the dialog of a bad start file shows" test -n "$dialog"
@@ -65,7 +67,7 @@ check "a bad start file writes nothing" test "$before" = "$after"
 for broken in datah/groupnames.txt datah/s-0.txt; do
   fresh
   printf 'GROUPNAMES:, s-house\n' >"$world/$broken"
-  (cd "$world" && exec "$exe") >/dev/null 2>&1 &
+  (cd "$world" && exec "$exe") >>"$log" 2>&1 &
   pid=$!
   main=$(window)
   sleep 1
@@ -75,5 +77,6 @@ for broken in datah/groupnames.txt datah/s-0.txt; do
   wait "$pid" 2>/dev/null
 done
 
+[ "$failures" -eq 0 ] || { echo "The program said:"; cat "$log"; }
 echo "$passes passed, $failures failed"
 [ "$failures" -eq 0 ]
