@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <limits>
 #include <random>
 #include <string>
@@ -12,9 +11,8 @@
 
 #include "core/controls.h"
 #include "literal.h"
-#include "model/loaders.h"
 #include "paint/paintings.h"
-#include "startup/startup.h"
+#include "samplegroups.h"
 #include "view/draw.h"
 
 namespace tarvex {
@@ -122,27 +120,13 @@ void expectSamePaintings(const Program& start, const std::string& what) {
 }
 
 TEST(RunSkipping, EverySampleGroupPaintsAsWithEveryLine) {
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(TARVEX_SAMPLES));
   auto p = makeProgram(Surface{});
   FakeControls controls;
   for (const char* name :
        {"colorprompt", "groupnames", "incrementlist", "cincrementlist", "quickchange", "perptxtx", "perptxty",
         "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
     controls.add(name, "", false);
-  loadstartup(*p, controls, setgroupranges);
-  int painted = 0;
-  for (const std::string& name : controls.items("groupnames")) {
-    p->loadstate.groupfile = name + ".txt";
-    p->loadstate.groupprefix = name.substr(0, 2);
-    controls.setVisible("colorprompt", false);
-    loadgroup(*p, controls, setgroupranges);
-    if (controls.visible("colorprompt")) continue;  // the broken sample
-    expectSamePaintings(*p, name);
-    ++painted;
-  }
-  QDir::setCurrent(before);
-  EXPECT_GE(painted, 10);
+  EXPECT_GE(forEachSampleGroup(*p, controls, [&](const std::string& name) { expectSamePaintings(*p, name); }), 10);
 }
 
 // Random planes over random screen positions: inside, on pixel halves, partly and wholly outside,

@@ -3,14 +3,12 @@
 // whose lines cross the picture's edges, run far out, are walked or given up, and repeat.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <random>
 #include <string>
 
 #include "canvas/canvas.h"
 #include "core/controls.h"
-#include "model/loaders.h"
-#include "startup/startup.h"
+#include "samplegroups.h"
 #include "view/draw.h"
 #include "view/redraw.h"
 
@@ -49,25 +47,13 @@ void expectSamePasses(const Program& start, FakeControls& controls, const std::s
 }
 
 TEST(WireBands, EverySampleGroupDrawsAsLineByLine) {
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(TARVEX_SAMPLES));
   for (const Surface& size : kSizes) {
     auto p = makeProgram(size);
     FakeControls controls = viewControls();
-    loadstartup(*p, controls, setgroupranges);
-    int drawn = 0;
-    for (const std::string& name : controls.items("groupnames")) {
-      p->loadstate.groupfile = name + ".txt";
-      p->loadstate.groupprefix = name.substr(0, 2);
-      controls.setVisible("colorprompt", false);
-      loadgroup(*p, controls, setgroupranges);
-      if (controls.visible("colorprompt")) continue;  // the broken sample
-      expectSamePasses(*p, controls, name + " at " + std::to_string(size.width) + "x" + std::to_string(size.height));
-      ++drawn;
-    }
-    EXPECT_GE(drawn, 10);
+    const std::string at = " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    EXPECT_GE(forEachSampleGroup(*p, controls, [&](const std::string& name) { expectSamePasses(*p, controls, name + at); }),
+              10);
   }
-  QDir::setCurrent(before);
 }
 
 // Points well beyond the picture, behind the eye and close to its plane (ends walked, given up or
