@@ -37,6 +37,8 @@ constexpr int kBandsPerThread = 2;
 constexpr int kMaxThreads = 8;
 constexpr size_t kLinesForThreads = 2000;
 constexpr int64_t kPixelsForThreads = 1 << 22;
+// A batch this long is drawn before it takes more: a painting can give millions of lines.
+constexpr size_t kMostBatched = size_t(1) << 20;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
@@ -208,6 +210,7 @@ void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
   batched_.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
                       int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
   batchedRows_.emplace_back(top, bottom);
+  if (batched_.size() >= kMostBatched) drawBatched();
 }
 
 Canvas::Batch::Batch(Canvas& canvas)

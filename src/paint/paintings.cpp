@@ -120,6 +120,7 @@ void autopaint(Program& p, const std::string& caption, const SortVariant& v, dou
 
   depthsort(p, v);
   p.paintstate.hatchcount = n;
+  Canvas::Batch batch(p.viewport);
   visit(p, v, p.sortstate.sortposition, [&](long plane) {
     fillsortedplane(p);
     // Only a framed plane draws in its entry + 1: an unframed one may stand at 256.
@@ -134,6 +135,7 @@ void hidepaint(Program& p, const SortVariant& v, double n) {
     if (!emptyslot(planes, j)) planecorners(planes, j);
   depthsort(p, v);
   p.paintstate.hatchcount = n;
+  Canvas::Batch batch(p.viewport);
   visit(p, v, p.paintstate.planeindex, [&](long plane) {
     const PlaneCorners c = planecorners(planes, plane);
     fillplane(p, c, n, kWhite);
@@ -182,6 +184,7 @@ void autofillc(Program& p) {
   depthsort(p, v);
   paint.hatchcount = 900;
   double running = darkest;
+  Canvas::Batch batch(p.viewport);
   visit(p, v, p.sortstate.sortposition, [&](long plane) {
     running -= 1;
     double e = running;

@@ -1,6 +1,8 @@
 #include "canvas/canvas.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 #include <sys/resource.h>
 
 #include <QDir>
@@ -312,6 +314,26 @@ TEST(CanvasBatch, OtherDrawingWaitsForTheLinesBeforeIt) {
   {
     Canvas::Batch batch(batched);
     Canvas::Batch inner(batched);  // a batch inside another leaves the drawing to the outer one
+    draw(batched);
+  }
+  EXPECT_EQ(batched.generation(), direct.generation());
+  EXPECT_EQ(batched.image(), direct.image());
+}
+
+// A painting gives millions of lines: past a million the batch draws what it holds and goes on.
+TEST(CanvasBatch, ALongBatchIsDrawnPartWayInOrder) {
+  Canvas direct(300, 200, kBack), batched(300, 200, kBack);
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> x(-1, 300), y(-1, 200);
+  std::vector<std::array<double, 4>> lines(1200000);
+  for (auto& l : lines) l = {x(random), y(random), 0, 0}, l[2] = l[0] + 3, l[3] = l[1] + 2;
+  auto draw = [&](Canvas& c) {
+    for (size_t k = 0; k < lines.size(); ++k)
+      c.line(lines[k][0], lines[k][1], lines[k][2], lines[k][3], rgb(int(k % 7), int(k / 7 % 200), 9));
+  };
+  draw(direct);
+  {
+    Canvas::Batch batch(batched);
     draw(batched);
   }
   EXPECT_EQ(batched.generation(), direct.generation());

@@ -100,8 +100,9 @@ const std::pair<const char*, Painting> kPaintings[] = {
     {"Auto 1", autofill1}, {"Auto 2", autofill2}, {"Auto 3", autofill3}, {"Auto 1N", autofill1n}, {"Auto C", autofillc},
     {"HL 1", hidelines1},  {"HL 2", hidelines2},  {"HL 3", hidelines3},  {"HL 1N", hidelines1n}};
 
-// Runs the painting twice (the second shades from the first's entries) with and without run
-// skipping on copies of one program and compares pictures, lines drawn and plane entries.
+// Runs the painting twice (the second shades from the first's entries) as it runs, and with every
+// line drawn when given (no run skipping, no batch), on copies of one program, and compares
+// pictures, lines drawn and plane entries.
 void expectSamePaintings(const Program& start, const std::string& what) {
   for (const auto& [caption, painting] : kPaintings) {
     auto runs = std::make_unique<Program>(start), every = std::make_unique<Program>(start);
@@ -109,7 +110,9 @@ void expectSamePaintings(const Program& start, const std::string& what) {
       setrunskipping(true);
       painting(*runs);
       setrunskipping(false);
+      Canvas::Batch::setEnabled(false);
       painting(*every);
+      Canvas::Batch::setEnabled(true);
       setrunskipping(true);
       const std::string where = what + ", " + caption + " #" + std::to_string(time);
       ASSERT_EQ(runs->viewport.image(), every->viewport.image()) << where;
