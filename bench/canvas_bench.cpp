@@ -96,6 +96,18 @@ void canvasLines(benchmark::State& state) {
   state.counters["drawn"] = double(canvas.generation()) / double(state.iterations());
 }
 
+// As the draws and paintings give the canvas their lines: in a batch, drawn band by band.
+template <typename Source>
+void batchedLines(benchmark::State& state) {
+  const Source source;
+  Canvas canvas(kWidth, kHeight);
+  for (auto _ : state) {
+    Canvas::Batch batch(canvas);
+    source([&](double x1, double y1, double x2, double y2, Rgb c) { canvas.line(x1, y1, x2, y2, c); });
+  }
+  benchmark::DoNotOptimize(canvas.pixel(0, 0));
+}
+
 template <typename Source>
 void plainLines(benchmark::State& state) {
   const Source source;
@@ -128,9 +140,11 @@ void painterLines(benchmark::State& state) {
 }
 
 BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(painterLines, RandomSet)->Name("random/QPainter")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(canvasLines, ReplaySet)->Name("Auto 1 replay/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(batchedLines, ReplaySet)->Name("Auto 1 replay/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(plainLines, ReplaySet)
     ->Name("Auto 1 replay/plain canvas")
     ->Unit(benchmark::kMillisecond)
@@ -154,11 +168,13 @@ int main(int argc, char** argv) {
 
   for (const char* set : {"random", "Auto 1 replay"}) {
     auto time = [&](const char* how) { return summary.ms(std::string(set) + "/" + how + "/real_time"); };
-    const double canvas = time("canvas"), plain = time("plain canvas"), painter = time("QPainter");
+    const double canvas = time("canvas"), batch = time("batch"), plain = time("plain canvas"),
+                 painter = time("QPainter");
     if (canvas <= 0) continue;
     std::printf("\n%s: canvas %.1f ms", set, canvas);
     if (plain > 0) std::printf(", plain line call %.1f ms (%.1fx)", plain, plain / canvas);
     if (painter > 0) std::printf(", QPainter %.1f ms (%.1fx)", painter, painter / canvas);
+    if (batch > 0 && painter > 0) std::printf("; in a batch %.1f ms (%.1fx QPainter)", batch, painter / batch);
   }
   std::printf("\n");
   return 0;
