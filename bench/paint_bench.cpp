@@ -1,6 +1,8 @@
-// The paintings on the 8000-plane model at the smallest and the largest picture, each with the
-// ruled fill handing the canvas every line and with it handing over one line per run; and the
-// depth ordering alone. The summary gives each painting's ratio of the two, measured in one run.
+// The paintings on the 8000-plane model at the smallest and the largest picture, each the plain way
+// (the ruled fill handing the canvas every line, each drawn when given) and the fast way (one line
+// per run, the families made and the bands drawn on several threads in a batch); the plane fills
+// alone, without a batch; and the depth ordering alone. The summary gives each painting's ratio
+// of the two, measured in one run (with --benchmark_repetitions, of the medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -32,11 +34,13 @@ void paint(benchmark::State& state, Painting painting, Surface size, bool runs) 
   auto p = cityModel(ui, size);
   const auto colours = p->planestore.planecolorindex;
   setrunskipping(runs);
+  Canvas::Batch::setEnabled(runs);
   for (auto _ : state) {
     p->planestore.planecolorindex = colours;  // no drift from one run to the next
     painting(*p);
   }
   setrunskipping(true);
+  Canvas::Batch::setEnabled(true);
 }
 
 // The plane fills of "Auto 1" alone, without the ordering and the framing: the planes in its

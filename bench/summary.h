@@ -12,7 +12,12 @@ namespace tarvex {
 class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    // With repetitions, the median stands for them.
+    for (const Run& run : runs)
+      if (run.run_type != Run::RT_Aggregate)
+        ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      else if (run.aggregate_name == "median")
+        ms_[run.run_name.str()] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   // Milliseconds of a benchmark by its name as printed; 0 when a filter left it out.

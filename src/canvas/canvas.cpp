@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <mutex>
 #include <thread>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -111,21 +112,48 @@ int reach(int major, int minor, int t) {
   return i + (i * below < top);
 }
 
-}  // namespace
-
-Canvas::Canvas(int width, int height, Rgb back)
-    : image_(width, height, QImage::Format_RGB32),
-      width_(width),
-      height_(height),
-      stride_(image_.bytesPerLine() / qsizetype(sizeof(Rgb))),
-      // Twice the spacing of floats below 2^k, for pixels up to 2^k - 2.
-      floatSpacing_(std::ldexp(1.0, int(std::bit_width(unsigned(std::max(width, height) + 2))) - 23)),
-      back_(back) {
-  image_.fill(back_);
+// Runs job(0), ..., job(count - 1) on up to `workers` threads, this one among them, each taking
+// the next index left. A job's exception stops the rest and is thrown here.
+template <class Job>
+void spread(size_t count, int workers, const Job& job) {
+  std::atomic<size_t> next = 0;
+  std::exception_ptr failure;
+  std::mutex failed;
+  auto work = [&] {
+    try {
+      for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) job(i);
+    } catch (...) {
+      const std::lock_guard lock(failed);
+      if (!failure) failure = std::current_exception();
+      next = count;
+    }
+  };
+  std::vector<std::thread> threads;
+  try {
+    const size_t helpers = std::min(size_t(std::max(workers, 1)), count) - (count > 0);
+    threads.reserve(helpers);
+    for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+  } catch (const std::exception&) {
+    // Fewer helpers or none: what is left is done here.
+  }
+  work();
+  for (std::thread& t : threads) t.join();
+  if (failure) std::rethrow_exception(failure);
 }
 
-void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
-  if (lastValid_ && color == lastColor_ && x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] &&
+// The threads worth using for this much work: the cores this process may run on, up to a few.
+int workersFor(bool much) { return much ? std::clamp(QThread::idealThreadCount(), 1, kMaxThreads) : 1; }
+
+}  // namespace
+
+LineSink::LineSink(int width, int height)
+    : width_(width),
+      height_(height),
+      // Twice the spacing of floats below 2^k, for pixels up to 2^k - 2.
+      floatSpacing_(std::ldexp(1.0, int(std::bit_width(unsigned(std::max(width, height) + 2))) - 23)) {}
+
+void LineSink::line(double x1, double y1, double x2, double y2, Rgb color) {
+  if (lastValid_ && color == last_.color && x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] &&
       y1 < repeatTo_[1] && x2 >= repeatFrom_[2] && x2 < repeatTo_[2] && y2 >= repeatFrom_[3] && y2 < repeatTo_[3])
     return;
   const double w = width_, h = height_;
@@ -152,25 +180,61 @@ void Canvas::line(double x1, double y1, double x2, double y2, Rgb color) {
   pixelLine(nearestPixel(x1), nearestPixel(y1), nearestPixel(x2), nearestPixel(y2), color);
 }
 
-void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
-  if (lastValid_ && ax == lastX1_ && ay == lastY1_ && bx == lastX2_ && by == lastY2_ && color == lastColor_) return;
-  ++generation_;
-  lastValid_ = true;
-  lastX1_ = ax, lastY1_ = ay, lastX2_ = bx, lastY2_ = by, lastColor_ = color;
-  const int w = width_, h = height_;
+void LineSink::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
+  const PixelEnds l{ax, ay, bx, by, color};
+  if (lastValid_ && l == last_) return;
+  take(l);  // while the line before is still the one before it
+  setLineBefore(l);
+}
+
+std::optional<LineSink::PixelEnds> LineSink::lineBefore() const {
+  return lastValid_ ? std::optional(last_) : std::nullopt;
+}
+
+void LineSink::setLineBefore(const std::optional<PixelEnds>& l) {
+  lastValid_ = l.has_value();
+  if (!l) return;
+  last_ = *l;
   // A double at or above p - 0.5 stays there in single precision, and one below p + 0.5 by more
   // than the spacing of floats there stays below it: all between round to p. Kept within the
   // margin, where nothing is clipped.
-  const int ends[4] = {ax, ay, bx, by};
+  const int ends[4] = {l->ax, l->ay, l->bx, l->by};
   for (int k = 0; k < 4; ++k) {
     repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
-    repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? h : w));
+    repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? height_ : width_));
   }
+}
+
+// The sink a line maker of a batch hands its lines to: it keeps them in the maker's chunk.
+class Canvas::Recorder : public LineSink {
+ public:
+  Recorder(const Canvas& canvas, Chunk& chunk) : LineSink(canvas.width_, canvas.height_), canvas_(canvas), chunk_(chunk) {}
+
+ protected:
+  void take(const PixelEnds& l) override { canvas_.record(chunk_, l); }
+
+ private:
+  const Canvas& canvas_;
+  Chunk& chunk_;
+};
+
+Canvas::Canvas(int width, int height, Rgb back)
+    : LineSink(width, height),
+      image_(width, height, QImage::Format_RGB32),
+      stride_(image_.bytesPerLine() / qsizetype(sizeof(Rgb))),
+      back_(back) {
+  image_.fill(back_);
+}
+
+void Canvas::take(const PixelEnds& l) {
   if (batching_) {
-    batch(ax, ay, bx, by, color);
+    record(ownChunk(false), l);
+    if (++waiting_ >= kMostBatched) drawBatched();
     return;
   }
-
+  ++generation_;
+  const auto [ax, ay, bx, by, color] = l;
+  const int w = width_, h = height_;
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());
@@ -194,7 +258,30 @@ void Canvas::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
             reciprocalOf(major), 0, major, color);
 }
 
-void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
+void Canvas::lines(LineMaker make, size_t most) {
+  if (!make) return;
+  if (!batching_) {
+    make(*this);
+    return;
+  }
+  if (chunks_.empty()) beforeChunks_ = lineBefore();
+  chunks_.emplace_back().make = std::move(make);
+  // What the maker's last line is will be known when it has run.
+  setLineBefore(std::nullopt);
+  waiting_ += most;
+  if (waiting_ >= kMostBatched) drawBatched();
+}
+
+Canvas::Chunk& Canvas::ownChunk(bool fresh) {
+  if (chunks_.empty()) beforeChunks_ = lineBefore();
+  if (chunks_.empty() || chunks_.back().make || fresh) chunks_.emplace_back().fresh = fresh;
+  return chunks_.back();
+}
+
+void Canvas::record(Chunk& chunk, const PixelEnds& l) const {
+  if (chunk.count++ == 0) chunk.first = l;
+  chunk.last = l;
+  const auto [ax, ay, bx, by, color] = l;
   const int w = width_, h = height_;
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
@@ -207,10 +294,10 @@ void Canvas::batch(int ax, int ay, int bx, int by, Rgb color) {
   const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
   if (from > to) return;
   // Ends are at most one pixel outside a picture below kMaxDirect pixels a side: all fit.
-  batched_.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
-                      int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
-  batchedRows_.emplace_back(top, bottom);
-  if (batched_.size() >= kMostBatched) drawBatched();
+  chunk.batched.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
+                           int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
+  chunk.rows.emplace_back(top, bottom);
+  chunk.top = std::min(chunk.top, top), chunk.bottom = std::max(chunk.bottom, bottom);
 }
 
 Canvas::Batch::Batch(Canvas& canvas)
@@ -226,56 +313,69 @@ Canvas::Batch::~Batch() {
 }
 
 void Canvas::drawBatched() {
-  if (batched_.empty()) return;
+  if (chunks_.empty()) return;
+  // The line makers first, many at once; then the repeats where one chunk meets the next, in
+  // order, which also leaves the line before the next line given.
+  std::vector<Chunk*> makers;
+  for (Chunk& c : chunks_)
+    if (c.make) makers.push_back(&c);
+  spread(makers.size(), workersFor(makers.size() > 1 && waiting_ >= kLinesForThreads), [&](size_t i) {
+    Recorder recorder(*this, *makers[i]);
+    makers[i]->make(recorder);
+  });
+  std::optional<PixelEnds> before = beforeChunks_;
+  size_t n = 0;
+  std::vector<std::pair<int, int>> chunkRows;  // kept apart, so that a band passes over them quickly
+  chunkRows.reserve(chunks_.size());
+  for (const Chunk& c : chunks_) {
+    n += c.batched.size();
+    chunkRows.emplace_back(c.top, c.bottom);
+    if (c.fresh) before.reset();
+    if (c.count == 0) continue;
+    generation_ += c.count - (before == c.first);
+    before = c.last;
+  }
+  setLineBefore(before);
+
   const int h = height_;
   Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
   // Bands small enough to stay in a core's cache while every line crossing them is drawn, and
   // a few for each thread; no smaller, since each piece of a line costs a little.
-  const size_t n = batched_.size();
-  const bool much = n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads;
-  const int cores = QThread::idealThreadCount();  // the cores this process may run on
-  const int workers = much ? std::clamp(cores, 1, kMaxThreads) : 1;
+  const int workers = workersFor(n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads);
   const qsizetype rowBytes = stride_ * qsizetype(sizeof(Rgb));
   const qsizetype bandBytes = std::min(rowBytes * h / (kBandsPerThread * workers), kMaxBandBytes);
   const int bandRows = int(std::max<qsizetype>(1, bandBytes / rowBytes));
   const int bands = (h + bandRows - 1) / bandRows;
-  auto drawBand = [&](int band) {
-    const int top = band * bandRows, bottom = std::min(top + bandRows, h) - 1;
-    for (size_t k = 0; k < n; ++k) {
-      if (batchedRows_[k].second < top || batchedRows_[k].first > bottom) continue;
-      const Batched& l = batched_[k];
-      if (l.fill) {
-        for (int y = std::max(top, batchedRows_[k].first); y <= std::min(bottom, batchedRows_[k].second); ++y)
-          std::fill(bits + y * stride_ + l.from, bits + y * stride_ + l.to + 1, l.color);
-        continue;
+  auto drawBand = [&](size_t band) {
+    const int top = int(band) * bandRows, bottom = std::min(top + bandRows, h) - 1;
+    for (size_t i = 0; i < chunks_.size(); ++i) {
+      if (chunkRows[i].second < top || chunkRows[i].first > bottom) continue;
+      const Chunk& c = chunks_[i];
+      for (size_t k = 0; k < c.batched.size(); ++k) {
+        const auto [first, last] = c.rows[k];
+        if (last < top || first > bottom) continue;
+        const Batched& l = c.batched[k];
+        if (l.fill) {
+          for (int y = std::max(top, first); y <= std::min(bottom, last); ++y)
+            std::fill(bits + y * stride_ + l.from, bits + y * stride_ + l.to + 1, l.color);
+          continue;
+        }
+        const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
+        const int from = std::max<int>(l.from, l.xMajor ? reach(l.major, l.minor, lo) : lo);
+        const int to = std::min<int>(l.to, l.xMajor ? reach(l.major, l.minor, hi + 1) - 1 : hi);
+        if (from > to) continue;
+        const qsizetype stepX = l.sx, stepY = l.sy * stride_;
+        drawSteps(bits, l.first, l.xMajor ? stepX : stepY, l.xMajor ? stepY : stepX, l.major, l.minor, l.reciprocal,
+                  from, to, l.color);
       }
-      const auto [lo, hi] = stepsWithin(l.ay, l.sy, top, bottom);
-      const int from = std::max<int>(l.from, l.xMajor ? reach(l.major, l.minor, lo) : lo);
-      const int to = std::min<int>(l.to, l.xMajor ? reach(l.major, l.minor, hi + 1) - 1 : hi);
-      if (from > to) continue;
-      const qsizetype stepX = l.sx, stepY = l.sy * stride_;
-      drawSteps(bits, l.first, l.xMajor ? stepX : stepY, l.xMajor ? stepY : stepX, l.major, l.minor, l.reciprocal, from,
-                to, l.color);
     }
   };
-  // Bands share no pixel, so they can be drawn at once; each takes the next band left. Worth
-  // threads only when there is much to draw.
-  const int helpers = std::min(workers, bands) - 1;
-  std::atomic<int> next = 0;
-  auto drawBands = [&] {
-    for (int band; (band = next.fetch_add(1, std::memory_order_relaxed)) < bands;) drawBand(band);
-  };
-  std::vector<std::thread> threads;
-  try {
-    threads.reserve(size_t(helpers));
-    for (int t = 0; t < helpers; ++t) threads.emplace_back(drawBands);
-  } catch (const std::exception&) {
-    // Fewer helpers or none: the bands left are drawn here.
-  }
-  drawBands();
-  for (std::thread& t : threads) t.join();
-  batched_.clear();
-  batchedRows_.clear();
+  // Bands share no pixel, so they can be drawn at once. Worth threads only when there is much to
+  // draw.
+  spread(size_t(bands), workers, drawBand);
+  chunks_.clear();
+  waiting_ = 0;
+  beforeChunks_.reset();
 }
 
 void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
@@ -298,12 +398,15 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
   if (batching_) {
     // Each band fills its rows before the lines that come after: the fill is written once, in
-    // the cache, instead of to memory and then read back for the lines.
+    // the cache, instead of to memory and then read back for the lines. No line repeats one before it.
+    Chunk& chunk = ownChunk(true);
     if (left <= right && top <= bottom) {
-      batched_.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
-      batchedRows_.emplace_back(top, bottom);
+      chunk.batched.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
+      chunk.rows.emplace_back(top, bottom);
+      chunk.top = top, chunk.bottom = bottom;
     }
     changed();
+    if (++waiting_ >= kMostBatched) drawBatched();
     return;
   }
   // An area larger than the caches hold is written straight to memory, skipping the read of

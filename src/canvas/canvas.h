@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QImage>
+#include <climits>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,28 +17,72 @@ constexpr Rgb rgb(int r, int g, int b) { return 0xff000000u | (uint32_t(r) << 16
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kBlack = rgb(0, 0, 0);
 
-// A picture of W x H pixels, origin top-left, y down. End points are pixel positions given as
+// Takes lines one by one as the canvas takes them. End points are pixel positions given as
 // doubles; each is taken as a single-precision value and rounded to the nearest pixel (halves
-// up), and both end pixels are set. Anything outside the picture is clipped away; an end that is
-// not finite draws nothing.
-class Canvas {
+// up). Anything outside the W x H picture is clipped away; an end that is not finite gives
+// nothing. A line whose pixels and colour repeat the line before is skipped; the others are
+// passed on.
+class LineSink {
  public:
-  Canvas(int width, int height, Rgb back = kWhite);
-
+  virtual ~LineSink() = default;
   int width() const { return width_; }
   int height() const { return height_; }
-  Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
-  const QImage& image() const { return image_; }
-  // Counts every change of the picture, so a view can tell when to repaint.
-  uint64_t generation() const { return generation_; }
 
   void line(double x1, double y1, double x2, double y2, Rgb color);
   // The pixel an end point within 1e7 of the origin lands on when no clip moves it: single
   // precision first, then the nearest whole pixel, halves up.
   static int pixelOf(double v) { return nearestPixel(double(float(v))); }
   // A line between ends already rounded to pixels, each at most one pixel outside the picture:
-  // what `line` draws for ends that need no clip, a repeat of the line before skipped alike.
+  // what `line` gives for ends that need no clip, a repeat of the line before skipped alike.
   void pixelLine(int ax, int ay, int bx, int by, Rgb color);
+
+ protected:
+  // A line between pixels, with its colour.
+  struct PixelEnds {
+    int ax, ay, bx, by;
+    Rgb color;
+    bool operator==(const PixelEnds&) const = default;
+  };
+  LineSink(int width, int height);
+  // A line that does not repeat the one before.
+  virtual void take(const PixelEnds& l) = 0;
+  // The line before, if any, for the repeat test.
+  std::optional<PixelEnds> lineBefore() const;
+  void setLineBefore(const std::optional<PixelEnds>& l);
+
+  int width_, height_;
+
+ private:
+  // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
+  static int nearestPixel(double v) {
+    const double t = v + 0.5;
+    const int i = int(t);
+    return i - (t < double(i));
+  }
+  double floatSpacing_;  // at least the gap between two floats anywhere up to the margin
+  bool lastValid_ = false;
+  PixelEnds last_{};
+  // Around each end of the last line, the doubles that surely land on its pixel without a clip
+  // (x1, y1, x2, y2: from <= v < to), so that most repeats are told without rounding anything.
+  double repeatFrom_[4] = {}, repeatTo_[4] = {};
+};
+
+// A picture of W x H pixels, origin top-left, y down, drawn with lines taken as a LineSink
+// takes them (both end pixels set).
+class Canvas : public LineSink {
+ public:
+  Canvas(int width, int height, Rgb back = kWhite);
+
+  Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
+  const QImage& image() const { return image_; }
+  // Counts every change of the picture, so a view can tell when to repaint.
+  uint64_t generation() const { return generation_; }
+
+  // Lines that `make` hands to the sink it is given, taken as if handed to the canvas itself; at
+  // most `most` of them. Inside a batch it runs when the batch is drawn, on any thread and beside
+  // others: it must own what it reads.
+  using LineMaker = std::function<void(LineSink&)>;
+  void lines(LineMaker make, size_t most);
   // A filled box between a corner and the opposite corner, both included.
   void box(double x1, double y1, double x2, double y2, Rgb color);
   // Pixels left..right of rows top..bottom (both included, clipped to the picture) in one colour.
@@ -51,12 +98,13 @@ class Canvas {
   // Writes the whole W x H picture as a BMP file, whole or not at all; failure throws File.
   void saveBmp(const std::string& path, const std::string& shown) const;
 
-  // While a Batch lives, the lines given to the canvas are decided and counted at once but drawn
-  // when it ends, band of rows by band of rows: a large picture is then written a cache-sized
-  // piece at a time instead of a new row for every pixel of a steep line. Each pixel still gets
-  // the same lines in the same order, so the picture is the same. Fills of rows wait alike; any
-  // other change of the picture draws what is waiting first. The picture must not be read while
-  // it lives.
+  // While a Batch lives, the lines given to the canvas wait and are drawn when it ends, band of
+  // rows by band of rows: a large picture is then written a cache-sized piece at a time instead of
+  // a new row for every pixel of a steep line. The line makers given to `lines` run then, many at
+  // once, and the repeats between their lines are told in their order. Each pixel still gets the
+  // same lines in the same order, so the picture and its count of changes are the same. Fills of
+  // rows wait alike; any other change of the picture draws what is waiting first. The picture
+  // and its count must not be read while it lives.
   class Batch {
    public:
     // With batches off every line is drawn when given: the plain way, kept to hold batches against.
@@ -73,19 +121,15 @@ class Canvas {
     static inline bool enabled_ = true;
   };
 
+ protected:
+  void take(const PixelEnds& l) override;
+
  private:
-  // floor(v + 0.5) for |v| < 2^31, without a library call: truncate, then step down below zero.
-  static int nearestPixel(double v) {
-    const double t = v + 0.5;
-    const int i = int(t);
-    return i - (t < double(i));
-  }
+  class Recorder;
   void changed() {
     ++generation_;
-    lastValid_ = false;
+    setLineBefore(std::nullopt);
   }
-  // Keeps a line for the end of the batch.
-  void batch(int ax, int ay, int bx, int by, Rgb color);
   // Draws the lines waiting in a batch, band by band, and forgets them.
   void drawBatched();
   // A line waiting in a batch, small so that the many of a large pass stay in a core's cache: its
@@ -99,22 +143,29 @@ class Canvas {
     Rgb color;
     uint64_t reciprocal;
   };
+  // A stretch of a batch: the lines of one line maker, or lines and fills given to the canvas
+  // itself between makers.
+  struct Chunk {
+    LineMaker make;      // lines still to be made, or none
+    bool fresh = false;  // comes after a fill: its first line repeats nothing
+    size_t count = 0;    // lines taken, none a repeat of the one before within the chunk
+    PixelEnds first{}, last{};
+    int top = INT_MAX, bottom = INT_MIN;  // the rows its lines and fills reach
+    std::vector<Batched> batched;
+    std::vector<std::pair<int, int>> rows;  // the rows each of them reaches, top and bottom
+  };
+  // Keeps a line taken for the end of the batch.
+  void record(Chunk& chunk, const PixelEnds& l) const;
+  // The chunk lines and fills given to the canvas itself go to; a fill starts a fresh one.
+  Chunk& ownChunk(bool fresh);
   bool batching_ = false;
-  std::vector<Batched> batched_;
-  std::vector<std::pair<int, int>> batchedRows_;  // the rows each of them reaches, top and bottom
+  std::vector<Chunk> chunks_;
+  size_t waiting_ = 0;  // lines and fills waiting at most
+  std::optional<PixelEnds> beforeChunks_;  // the line before the first chunk
   QImage image_;
-  int width_, height_;
-  qsizetype stride_;     // pixels from one row to the next
-  double floatSpacing_;  // at least the gap between two floats anywhere up to the margin
+  qsizetype stride_;  // pixels from one row to the next
   Rgb back_;
   uint64_t generation_ = 0;
-  // A ruled fill draws the same pixel line over and over: a repeat of the last line is skipped.
-  bool lastValid_ = false;
-  int lastX1_ = 0, lastY1_ = 0, lastX2_ = 0, lastY2_ = 0;
-  Rgb lastColor_ = 0;
-  // Around each end of the last line, the doubles that surely land on its pixel without a clip
-  // (x1, y1, x2, y2: from <= v < to), so that most repeats are told without rounding anything.
-  double repeatFrom_[4] = {}, repeatTo_[4] = {};
 };
 
 }  // namespace tarvex

@@ -20,7 +20,7 @@ long pointNumber(double x, const char* what) { return toIndex(x, 0, int(kPointSl
 
 // The fractions i / n of the lines i = 0..last, divided as the plain loop divides, kept for the
 // count last filled with (a painting fills every plane with one count); and the run starts of the
-// family being filled.
+// family being filled. One for each thread that fills.
 struct FillScratch {
   double n = 0;
   std::vector<double> fraction;
@@ -28,7 +28,7 @@ struct FillScratch {
 };
 
 FillScratch& scratchFor(double n, long last) {
-  static FillScratch s;
+  thread_local FillScratch s;
   if (s.n != n || s.fraction.size() != size_t(last + 1)) {
     s.n = n;
     s.fraction.resize(size_t(last + 1));
@@ -110,12 +110,28 @@ void EndCoordinate::markChanges(const double* fraction, long last, uint64_t* bit
 }
 
 // The lines of a family one by one, as the canvas is handed them.
-void everyline(Canvas& canvas, const EndCoordinate (&e)[4], double n, Rgb colour) {
+void everyline(LineSink& sink, const EndCoordinate (&e)[4], double n, Rgb colour) {
   for (double i = 0; i <= n; i += 1) {
     const double f = i / n;
-    canvas.line(e[0].start + e[0].span * f, e[1].start + e[1].span * f, e[2].start + e[2].span * f,
-                e[3].start + e[3].span * f, colour);
+    sink.line(e[0].start + e[0].span * f, e[1].start + e[1].span * f, e[2].start + e[2].span * f,
+              e[3].start + e[3].span * f, colour);
   }
+}
+
+// The first line of each run of equal lines of a family of lines 0..last, all inside the picture.
+void runlines(LineSink& sink, const EndCoordinate (&e)[4], double n, long last, Rgb colour) {
+  FillScratch& scratch = scratchFor(n, last);
+  const double* f = scratch.fraction.data();
+  uint64_t* starts = scratch.runStarts.data();
+  const size_t words = scratch.runStarts.size();
+  std::fill(starts, starts + words, 0);
+  starts[0] = 1;
+  for (const EndCoordinate& c : e) c.markChanges(f, last, starts);
+  for (size_t w = 0; w < words; ++w)
+    for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
+      const long i = long(w * 64) + std::countr_zero(bits);
+      sink.pixelLine(e[0].pixel(f, i), e[1].pixel(f, i), e[2].pixel(f, i), e[3].pixel(f, i), colour);
+    }
 }
 
 bool runSkipping = true;
@@ -131,6 +147,12 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   const double xb1 = sx[b1], yb1 = sy[b1], xb2 = sx[b2], yb2 = sy[b2];
   Canvas& canvas = p.viewport;
   const EndCoordinate e[4] = {{xt1, xt2, n}, {yt1, yt2, n}, {xb1, xb2, n}, {yb1, yb2, n}};
+  // The lines are made when the canvas asks for them, perhaps beside other families: each maker
+  // keeps its own copy of the ends.
+  auto every = [&canvas, &e, n, colour] {
+    canvas.lines([e, n, colour](LineSink& sink) { everyline(sink, e, n, colour); },
+                 n >= 0 ? size_t(std::min(n, kMostLines)) + 1 : 0);
+  };
   // With every corner inside the picture every end lies inside it too (give or take rounding),
   // so no line is clipped: the canvas draws the line between the ends' pixels, and skips a line
   // whose pixels repeat the one before. Each end moves one way as i grows, so such lines come in
@@ -140,29 +162,19 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   };
   if (!runSkipping || !(n > 0 && n <= kMostLines) || !inside(xt1, yt1) || !inside(xt2, yt2) || !inside(xb1, yb1) ||
       !inside(xb2, yb2)) {
-    everyline(canvas, e, n, colour);
+    every();
     return;
   }
   const long last = long(std::floor(n));
-  FillScratch& scratch = scratchFor(n, last);
-  const double* f = scratch.fraction.data();
+  const double* f = scratchFor(n, last).fraction.data();
   long moves = 0;  // pixels the ends move in all: at least one per run after the first
   for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
   if (moves * kSearchCost > last) {
     // Runs of a few lines: the canvas tells a repeat for less than finding where the run ends.
-    everyline(canvas, e, n, colour);
+    every();
     return;
   }
-  uint64_t* starts = scratch.runStarts.data();
-  const size_t words = scratch.runStarts.size();
-  std::fill(starts, starts + words, 0);
-  starts[0] = 1;
-  for (const EndCoordinate& c : e) c.markChanges(f, last, starts);
-  for (size_t w = 0; w < words; ++w)
-    for (uint64_t bits = starts[w]; bits != 0; bits &= bits - 1) {
-      const long i = long(w * 64) + std::countr_zero(bits);
-      canvas.pixelLine(e[0].pixel(f, i), e[1].pixel(f, i), e[2].pixel(f, i), e[3].pixel(f, i), colour);
-    }
+  canvas.lines([e, n, last, colour](LineSink& sink) { runlines(sink, e, n, last, colour); }, size_t(moves) + 1);
 }
 
 void ruledfill(Program& p, double t1, double t2, double b1, double b2, double n, double c) {

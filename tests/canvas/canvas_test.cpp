@@ -255,60 +255,92 @@ TEST(CanvasLine, MatchesThePlainLineCallByCall) {
 
 // Lines given to a batch end as the plain line calls draw them one by one: the same pixels, and
 // the same lines counted and skipped as repeats, on pictures of one band and of many, with lines
-// across the margin, far and broken ends, repeats and many colours crossing each other.
+// across the margin, far and broken ends, repeats and many colours crossing each other. Some
+// lines come from line makers, whose first line may repeat the line before them and whose last
+// the line after them; some makers give no line.
 TEST(CanvasBatch, DrawsWhatThePlainLineCallsDraw) {
   std::mt19937 random(77);
   const Rgb colours[] = {kInk, kBack, rgb(1, 2, 3), rgb(250, 0, 0), rgb(0, 250, 0), rgb(0, 0, 250)};
+  struct Call {
+    double l[4];
+    Rgb c;
+  };
   for (const auto& [w, h] : {std::pair{37, 23}, std::pair{1136, 710}, std::pair{823, 1001}, std::pair{4896, 3060},
                              std::pair{5000, 7}, std::pair{3, 2000}}) {
     Canvas canvas(w, h, kBack);
     literal::LineCanvas plain(w, h, kBack);
-    std::uniform_int_distribution<int> what(0, 9), colour(0, 5);
+    std::uniform_int_distribution<int> what(0, 9), colour(0, 5), maker(0, 5);
     std::uniform_real_distribution<double> across(-0.7, w - 0.3), down(-0.7, h - 0.3), near(-40, 40);
-    double l[4] = {1, 1, 2, 2};
-    Rgb c = kInk;
+    Call call{{1, 1, 2, 2}, kInk};
+    auto next = [&] {
+      double* l = call.l;
+      switch (what(random)) {
+        case 0:
+          break;  // a repeat
+        case 1:
+          call.c = colours[colour(random)];
+          break;
+        case 2:
+        case 3:  // a short line near the last one
+          for (int i = 0; i < 4; ++i) l[i] = l[i % 2] + near(random);
+          break;
+        case 4:
+        case 5:
+          for (int i = 0; i < 4; ++i) l[i] = endAt(random, i % 2 ? h : w);
+          break;
+        default:  // anywhere in the picture, often long
+          l[0] = across(random), l[1] = down(random), l[2] = across(random), l[3] = down(random);
+      }
+      return call;
+    };
     for (int pass = 0; pass < 3; ++pass) {
       {
         Canvas::Batch batch(canvas);
         for (int n = 0; n < 6000; ++n) {
-          switch (what(random)) {
-            case 0:
-              break;  // a repeat
-            case 1:
-              c = colours[colour(random)];
-              break;
-            case 2:
-            case 3:  // a short line near the last one
-              for (int i = 0; i < 4; ++i) l[i] = l[i % 2] + near(random);
-              break;
-            case 4:
-            case 5:
-              for (int i = 0; i < 4; ++i) l[i] = endAt(random, i % 2 ? h : w);
-              break;
-            default:  // anywhere in the picture, often long
-              l[0] = across(random), l[1] = down(random), l[2] = across(random), l[3] = down(random);
+          if (maker(random) > 0) {
+            const Call one = next();
+            canvas.line(one.l[0], one.l[1], one.l[2], one.l[3], one.c);
+            plain.line(one.l[0], one.l[1], one.l[2], one.l[3], one.c);
+            continue;
           }
-          canvas.line(l[0], l[1], l[2], l[3], c);
-          plain.line(l[0], l[1], l[2], l[3], c);
-          ASSERT_EQ(canvas.generation(), plain.drawn()) << n << " on " << w << 'x' << h;
+          std::vector<Call> made(size_t(maker(random)));
+          for (Call& m : made) m = next(), plain.line(m.l[0], m.l[1], m.l[2], m.l[3], m.c);
+          canvas.lines(
+              [made](LineSink& sink) {
+                for (const Call& m : made) sink.line(m.l[0], m.l[1], m.l[2], m.l[3], m.c);
+              },
+              made.size());
         }
       }
+      ASSERT_EQ(canvas.generation(), plain.drawn()) << "pass " << pass << " on " << w << 'x' << h;
       ASSERT_EQ(canvas.image(), plain.image()) << "pass " << pass << " on " << w << 'x' << h;
     }
+    // The line before the next one is the last line of the batch, whoever gave it.
+    canvas.line(call.l[0], call.l[1], call.l[2], call.l[3], call.c);
+    plain.line(call.l[0], call.l[1], call.l[2], call.l[3], call.c);
+    ASSERT_EQ(canvas.generation(), plain.drawn()) << w << 'x' << h;
   }
 }
 
-// Whatever else changes the picture while a batch lives comes after the lines given before it and
-// before those given after it.
 TEST(CanvasBatch, OtherDrawingWaitsForTheLinesBeforeIt) {
   Canvas direct(700, 900, kBack), batched(700, 900, kBack);
   auto draw = [](Canvas& c) {
     c.line(-5, 3, 690, 880, kInk);
     c.box(100, 100, 400, 800, rgb(1, 1, 1));
     c.line(650, 2, 3, 870, kInk);
-    c.fillRows(5, 250, 600, 610, rgb(2, 2, 2));  // across bands
-    c.line(650, 2, 3, 870, kInk);                // drawn again: the fill came between
-    c.line(0, 899, 699, 0, rgb(3, 3, 3));
+    c.lines([](LineSink& s) { s.line(650, 2, 3, 870, kInk); }, 1);  // a repeat: skipped
+    c.fillRows(5, 250, 600, 610, rgb(2, 2, 2));                    // across bands
+    c.line(650, 2, 3, 870, kInk);                                  // drawn again: the fill came between
+    c.lines(
+        [](LineSink& s) {
+          s.line(650, 2, 3, 870, kInk);  // a repeat
+          s.line(0, 899, 699, 0, rgb(3, 3, 3));
+        },
+        2);
+    c.fillRows(800, 0, 900, 10, kInk);      // outside the picture, but between the lines
+    c.line(0, 899, 699, 0, rgb(3, 3, 3));  // drawn again
+    c.lines([](LineSink&) {}, 0);
+    c.line(0, 899, 699, 0, rgb(3, 3, 3));  // a repeat across a maker that gave nothing
   };
   draw(direct);
   {
