@@ -112,16 +112,17 @@ int reach(int major, int minor, int t) {
   return i + (i * below < top);
 }
 
-// Runs job(0), ..., job(count - 1) on up to `workers` threads, this one among them, each taking
-// the next index left. A job's exception stops the rest and is thrown here.
+// Runs job(0, w), ..., job(count - 1, w) on up to `workers` threads, this one among them (w 0; the
+// others 1, 2, ...), each taking the next index left. A job's exception stops the rest and is
+// thrown here.
 template <class Job>
 void spread(size_t count, int workers, const Job& job) {
   std::atomic<size_t> next = 0;
   std::exception_ptr failure;
   std::mutex failed;
-  auto work = [&] {
+  auto work = [&](size_t worker) {
     try {
-      for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) job(i);
+      for (size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) job(i, worker);
     } catch (...) {
       const std::lock_guard lock(failed);
       if (!failure) failure = std::current_exception();
@@ -132,11 +133,11 @@ void spread(size_t count, int workers, const Job& job) {
   try {
     const size_t helpers = std::min(size_t(std::max(workers, 1)), count) - (count > 0);
     threads.reserve(helpers);
-    for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work, t + 1);
   } catch (const std::exception&) {
     // Fewer helpers or none: what is left is done here.
   }
-  work();
+  work(0);
   for (std::thread& t : threads) t.join();
   if (failure) std::rethrow_exception(failure);
 }
@@ -208,14 +209,16 @@ void LineSink::setLineBefore(const std::optional<PixelEnds>& l) {
 // The sink a line maker of a batch hands its lines to: it keeps them in the maker's chunk.
 class Canvas::Recorder : public LineSink {
  public:
-  Recorder(const Canvas& canvas, Chunk& chunk) : LineSink(canvas.width_, canvas.height_), canvas_(canvas), chunk_(chunk) {}
+  Recorder(const Canvas& canvas, Chunk& chunk, Store& store)
+      : LineSink(canvas.width_, canvas.height_), canvas_(canvas), chunk_(chunk), store_(store) {}
 
  protected:
-  void take(const PixelEnds& l) override { canvas_.record(chunk_, l); }
+  void take(const PixelEnds& l) override { canvas_.record(chunk_, store_, l); }
 
  private:
   const Canvas& canvas_;
   Chunk& chunk_;
+  Store& store_;
 };
 
 Canvas::Canvas(int width, int height, Rgb back)
@@ -224,11 +227,15 @@ Canvas::Canvas(int width, int height, Rgb back)
       stride_(image_.bytesPerLine() / qsizetype(sizeof(Rgb))),
       back_(back) {
   image_.fill(back_);
+  // A line drawn without a clip has its ends within the margin: at most w + 1 or h + 1 steps.
+  reciprocals_.resize(size_t(std::min(std::max(width, height) + 2, kMaxDirect)));
+  for (size_t major = 0; major < reciprocals_.size(); ++major) reciprocals_[major] = reciprocalOf(int(major));
 }
 
 void Canvas::take(const PixelEnds& l) {
   if (batching_) {
-    record(ownChunk(false), l);
+    Chunk& chunk = ownChunk(false);  // which makes the store if need be
+    record(chunk, stores_[0], l);
     if (++waiting_ >= kMostBatched) drawBatched();
     return;
   }
@@ -255,7 +262,7 @@ void Canvas::take(const PixelEnds& l) {
   const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const qsizetype stepX = sx, stepY = sy * stride_;
   drawSteps(bits, ay * stride_ + ax, dx >= dy ? stepX : stepY, dx >= dy ? stepY : stepX, major, minor,
-            reciprocalOf(major), 0, major, color);
+            reciprocals_[size_t(major)], 0, major, color);
 }
 
 void Canvas::lines(LineMaker make, size_t most) {
@@ -274,11 +281,16 @@ void Canvas::lines(LineMaker make, size_t most) {
 
 Canvas::Chunk& Canvas::ownChunk(bool fresh) {
   if (chunks_.empty()) beforeChunks_ = lineBefore();
-  if (chunks_.empty() || chunks_.back().make || fresh) chunks_.emplace_back().fresh = fresh;
+  if (chunks_.empty() || chunks_.back().make || fresh) {
+    if (stores_.empty()) stores_.resize(1);
+    Chunk& c = chunks_.emplace_back();
+    c.fresh = fresh;
+    c.begin = c.end = stores_[0].batched.size();
+  }
   return chunks_.back();
 }
 
-void Canvas::record(Chunk& chunk, const PixelEnds& l) const {
+void Canvas::record(Chunk& chunk, Store& store, const PixelEnds& l) const {
   if (chunk.count++ == 0) chunk.first = l;
   chunk.last = l;
   const auto [ax, ay, bx, by, color] = l;
@@ -294,9 +306,10 @@ void Canvas::record(Chunk& chunk, const PixelEnds& l) const {
   const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
   if (from > to) return;
   // Ends are at most one pixel outside a picture below kMaxDirect pixels a side: all fit.
-  chunk.batched.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
-                           int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocalOf(major)});
-  chunk.rows.emplace_back(top, bottom);
+  store.batched.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
+                           int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocals_[size_t(major)]});
+  store.rows.emplace_back(top, bottom);
+  chunk.end = store.batched.size();
   chunk.top = std::min(chunk.top, top), chunk.bottom = std::max(chunk.bottom, bottom);
 }
 
@@ -310,6 +323,9 @@ Canvas::Batch::~Batch() {
   if (!outer_) return;
   canvas_.batching_ = false;
   canvas_.drawBatched();
+  // What a painting held is given back.
+  std::vector<Chunk>().swap(canvas_.chunks_);
+  std::vector<Store>().swap(canvas_.stores_);
 }
 
 void Canvas::drawBatched() {
@@ -319,16 +335,24 @@ void Canvas::drawBatched() {
   std::vector<Chunk*> makers;
   for (Chunk& c : chunks_)
     if (c.make) makers.push_back(&c);
-  spread(makers.size(), workersFor(makers.size() > 1 && waiting_ >= kLinesForThreads), [&](size_t i) {
-    Recorder recorder(*this, *makers[i]);
+  const int makerThreads = workersFor(makers.size() > 1 && waiting_ >= kLinesForThreads);
+  stores_.resize(std::max(stores_.size(), size_t(makerThreads)));
+  spread(makers.size(), makerThreads, [&](size_t i, size_t worker) {
+    // Counted apart from the chunks beside it, which other threads fill.
+    Chunk made;
+    Store& store = stores_[worker];
+    made.store = worker;
+    made.begin = made.end = store.batched.size();
+    Recorder recorder(*this, made, store);
     makers[i]->make(recorder);
+    *makers[i] = std::move(made);
   });
   std::optional<PixelEnds> before = beforeChunks_;
   size_t n = 0;
   std::vector<std::pair<int, int>> chunkRows;  // kept apart, so that a band passes over them quickly
   chunkRows.reserve(chunks_.size());
   for (const Chunk& c : chunks_) {
-    n += c.batched.size();
+    n += c.end - c.begin;
     chunkRows.emplace_back(c.top, c.bottom);
     if (c.fresh) before.reset();
     if (c.count == 0) continue;
@@ -351,10 +375,11 @@ void Canvas::drawBatched() {
     for (size_t i = 0; i < chunks_.size(); ++i) {
       if (chunkRows[i].second < top || chunkRows[i].first > bottom) continue;
       const Chunk& c = chunks_[i];
-      for (size_t k = 0; k < c.batched.size(); ++k) {
-        const auto [first, last] = c.rows[k];
+      const Store& store = stores_[c.store];
+      for (size_t k = c.begin; k < c.end; ++k) {
+        const auto [first, last] = store.rows[k];
         if (last < top || first > bottom) continue;
-        const Batched& l = c.batched[k];
+        const Batched& l = store.batched[k];
         if (l.fill) {
           for (int y = std::max(top, first); y <= std::min(bottom, last); ++y)
             std::fill(bits + y * stride_ + l.from, bits + y * stride_ + l.to + 1, l.color);
@@ -372,8 +397,9 @@ void Canvas::drawBatched() {
   };
   // Bands share no pixel, so they can be drawn at once. Worth threads only when there is much to
   // draw.
-  spread(size_t(bands), workers, drawBand);
+  spread(size_t(bands), workers, [&](size_t band, size_t) { drawBand(band); });
   chunks_.clear();
+  for (Store& store : stores_) store.batched.clear(), store.rows.clear();
   waiting_ = 0;
   beforeChunks_.reset();
 }
@@ -401,8 +427,10 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
     // the cache, instead of to memory and then read back for the lines. No line repeats one before it.
     Chunk& chunk = ownChunk(true);
     if (left <= right && top <= bottom) {
-      chunk.batched.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
-      chunk.rows.emplace_back(top, bottom);
+      Store& store = stores_[0];
+      store.batched.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
+      store.rows.emplace_back(top, bottom);
+      chunk.end = store.batched.size();
       chunk.top = top, chunk.bottom = bottom;
     }
     changed();

@@ -143,6 +143,11 @@ class Canvas : public LineSink {
     Rgb color;
     uint64_t reciprocal;
   };
+  // Lines waiting in a batch, as one thread recorded them.
+  struct Store {
+    std::vector<Batched> batched;
+    std::vector<std::pair<int, int>> rows;  // the rows each of them reaches, top and bottom
+  };
   // A stretch of a batch: the lines of one line maker, or lines and fills given to the canvas
   // itself between makers.
   struct Chunk {
@@ -151,19 +156,20 @@ class Canvas : public LineSink {
     size_t count = 0;    // lines taken, none a repeat of the one before within the chunk
     PixelEnds first{}, last{};
     int top = INT_MAX, bottom = INT_MIN;  // the rows its lines and fills reach
-    std::vector<Batched> batched;
-    std::vector<std::pair<int, int>> rows;  // the rows each of them reaches, top and bottom
+    size_t store = 0, begin = 0, end = 0;  // where its lines are kept
   };
   // Keeps a line taken for the end of the batch.
-  void record(Chunk& chunk, const PixelEnds& l) const;
+  void record(Chunk& chunk, Store& store, const PixelEnds& l) const;
   // The chunk lines and fills given to the canvas itself go to; a fill starts a fresh one.
   Chunk& ownChunk(bool fresh);
   bool batching_ = false;
   std::vector<Chunk> chunks_;
+  std::vector<Store> stores_;  // the first for this thread, one more for each helper; kept while batching
   size_t waiting_ = 0;  // lines and fills waiting at most
   std::optional<PixelEnds> beforeChunks_;  // the line before the first chunk
   QImage image_;
   qsizetype stride_;  // pixels from one row to the next
+  std::vector<uint64_t> reciprocals_;  // for each extent of a line drawn by its closed form
   Rgb back_;
   uint64_t generation_ = 0;
 };
