@@ -40,6 +40,8 @@ constexpr size_t kLinesForThreads = 2000;
 constexpr int64_t kPixelsForThreads = 1 << 22;
 // A batch this long is drawn before it takes more: a painting can give millions of lines.
 constexpr size_t kMostBatched = size_t(1) << 20;
+// Lines' room kept from one batch to the next at most.
+constexpr size_t kMostKept = size_t(1) << 21;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
@@ -323,9 +325,11 @@ Canvas::Batch::~Batch() {
   if (!outer_) return;
   canvas_.batching_ = false;
   canvas_.drawBatched();
-  // What a painting held is given back.
-  std::vector<Chunk>().swap(canvas_.chunks_);
-  std::vector<Store>().swap(canvas_.stores_);
+  // The stores keep their room for the next batch, as much as a batch of a few lines a pixel
+  // needs; more is given back.
+  size_t room = 0;
+  for (const Store& store : canvas_.stores_) room += store.batched.capacity();
+  if (room > kMostKept) std::vector<Store>().swap(canvas_.stores_);
 }
 
 void Canvas::drawBatched() {

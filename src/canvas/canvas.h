@@ -164,7 +164,7 @@ class Canvas : public LineSink {
   Chunk& ownChunk(bool fresh);
   bool batching_ = false;
   std::vector<Chunk> chunks_;
-  std::vector<Store> stores_;  // the first for this thread, one more for each helper; kept while batching
+  std::vector<Store> stores_;  // the first for this thread, one more for each helper
   size_t waiting_ = 0;  // lines and fills waiting at most
   std::optional<PixelEnds> beforeChunks_;  // the line before the first chunk
   QImage image_;
