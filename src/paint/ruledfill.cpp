@@ -149,9 +149,8 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   const EndCoordinate e[4] = {{xt1, xt2, n}, {yt1, yt2, n}, {xb1, xb2, n}, {yb1, yb2, n}};
   // The lines are made when the canvas asks for them, perhaps beside other families: each maker
   // keeps its own copy of the ends.
-  auto every = [&canvas, &e, n, colour] {
-    canvas.lines([e, n, colour](LineSink& sink) { everyline(sink, e, n, colour); },
-                 n >= 0 ? size_t(std::min(n, kMostLines)) + 1 : 0);
+  auto every = [&canvas, &e, n, colour](size_t most) {
+    canvas.lines([e, n, colour](LineSink& sink) { everyline(sink, e, n, colour); }, most);
   };
   // With every corner inside the picture every end lies inside it too (give or take rounding),
   // so no line is clipped: the canvas draws the line between the ends' pixels, and skips a line
@@ -162,16 +161,16 @@ void rulelines(Program& p, long t1, long t2, long b1, long b2, double n, Rgb col
   };
   if (!runSkipping || !(n > 0 && n <= kMostLines) || !inside(xt1, yt1) || !inside(xt2, yt2) || !inside(xb1, yb1) ||
       !inside(xb2, yb2)) {
-    every();
+    every(n >= 0 ? size_t(std::min(n, kMostLines)) + 1 : 0);
     return;
   }
   const long last = long(std::floor(n));
   const double* f = scratchFor(n, last).fraction.data();
-  long moves = 0;  // pixels the ends move in all: at least one per run after the first
+  long moves = 0;  // pixels the ends move in all: at least one per run after the first, so runs <= moves + 1
   for (const EndCoordinate& c : e) moves += std::abs(c.pixel(f, last) - c.pixel(f, 0));
   if (moves * kSearchCost > last) {
     // Runs of a few lines: the canvas tells a repeat for less than finding where the run ends.
-    every();
+    every(size_t(std::min(moves, last)) + 1);
     return;
   }
   canvas.lines([e, n, last, colour](LineSink& sink) { runlines(sink, e, n, last, colour); }, size_t(moves) + 1);
