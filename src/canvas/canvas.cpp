@@ -85,15 +85,28 @@ uint64_t reciprocalOf(int major) {
   return major == 0 ? 0 : ((uint64_t(1) << kReciprocalBits) + 2 * major - 1) / (2 * major);
 }
 
+// Steps ahead of the one drawn whose row a steep line asks for.
+constexpr int kAhead = 8;
+
 // Draws steps from..to of 0..major of a line given as the index of its first pixel and the index
-// steps along its longer axis and across it; each step drawn must be inside the picture.
+// steps along its longer axis and across it; each step drawn must be inside the picture. Rows of
+// a picture not in the cache are asked for `ahead` of the steps that write them.
 void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, int major, int minor, uint64_t reciprocal,
-               int from, int to, Rgb color) {
+               int from, int to, Rgb color, bool ahead) {
   const uint64_t step = uint64_t(2 * minor) * reciprocal;
   uint64_t moved = uint64_t(major) * reciprocal + uint64_t(from) * step;
   qsizetype at = first + from * along;
-  for (int i = from; i <= to; ++i, at += along, moved += step)
-    bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
+  int i = from;
+  if (ahead && along != 1 && along != -1) {
+    // A steep line writes a new row, and so a new piece of memory, at every step: the row a few
+    // steps on is asked for early, in the column of this step, which is near enough.
+    for (; i + kAhead <= to; ++i, at += along, moved += step) {
+      const qsizetype here = at + qsizetype(moved >> kReciprocalBits) * across;
+      __builtin_prefetch(bits + here + kAhead * along, 1);
+      bits[here] = color;
+    }
+  }
+  for (; i <= to; ++i, at += along, moved += step) bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
 }
 
 // The steps i of a line, starting at `at` and moving by `sign` per step, whose place lies within
@@ -264,7 +277,7 @@ void Canvas::take(const PixelEnds& l) {
   const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const qsizetype stepX = sx, stepY = sy * stride_;
   drawSteps(bits, ay * stride_ + ax, dx >= dy ? stepX : stepY, dx >= dy ? stepY : stepX, major, minor,
-            reciprocals_[size_t(major)], 0, major, color);
+            reciprocals_[size_t(major)], 0, major, color, true);
 }
 
 void Canvas::lines(LineMaker make, size_t most) {
@@ -395,7 +408,7 @@ void Canvas::drawBatched() {
         if (from > to) continue;
         const qsizetype stepX = l.sx, stepY = l.sy * stride_;
         drawSteps(bits, l.first, l.xMajor ? stepX : stepY, l.xMajor ? stepY : stepX, l.major, l.minor, l.reciprocal,
-                  from, to, l.color);
+                  from, to, l.color, false);
       }
     }
   };
