@@ -41,7 +41,7 @@ constexpr int64_t kPixelsForThreads = 1 << 22;
 // A batch this long is drawn before it takes more: a painting can give millions of lines.
 constexpr size_t kMostBatched = size_t(1) << 20;
 // Lines' room kept from one batch to the next at most.
-constexpr size_t kMostKept = size_t(1) << 21;
+constexpr size_t kMostKept = size_t(1) << 20;
 
 // Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
 // that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
