@@ -338,8 +338,8 @@ Canvas::Batch::~Batch() {
   if (!outer_) return;
   canvas_.batching_ = false;
   canvas_.drawBatched();
-  // The stores keep their room for the next batch, as much as a batch of a few lines a pixel
-  // needs; more is given back.
+  // The stores keep their room for the next batch, up to a million lines in all; more is given
+  // back.
   size_t room = 0;
   for (const Store& store : canvas_.stores_) room += store.batched.capacity();
   if (room > kMostKept) std::vector<Store>().swap(canvas_.stores_);
