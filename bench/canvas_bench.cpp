@@ -1,13 +1,15 @@
 // The canvas's lines against QPainter's, and against the plain line call the canvas replaced, on
 // the same lines in one run: 1,000,000 random lines, and a replay of the line calls the ruled
 // fills of "Auto 1" on the 8000-plane model make when each hands the canvas every line (most of
-// them repeat the line before).
+// them repeat the line before). For the random lines also the time their pixels take alone.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -139,6 +141,36 @@ void painterLines(benchmark::State& state) {
   }
 }
 
+// What no line call can go below: the pixels of the random lines written by a bare loop that
+// decides nothing, their ends rounded beforehand (all inside the picture), each steep line asking
+// for its rows a few steps ahead as the canvas does.
+void pixelsAlone(benchmark::State& state) {
+  struct Ends {
+    int ax, ay, bx, by;
+    Rgb color;
+  };
+  std::vector<Ends> lines;
+  for (const Line& l : randomLines())
+    lines.push_back({LineSink::pixelOf(l.x1), LineSink::pixelOf(l.y1), LineSink::pixelOf(l.x2),
+                     LineSink::pixelOf(l.y2), l.color});
+  std::vector<Rgb> bits(size_t(kWidth) * kHeight, kWhite);
+  for (auto _ : state)
+    for (const auto& [ax, ay, bx, by, color] : lines) {
+      const int dx = std::abs(bx - ax), dy = std::abs(by - ay), major = std::max(dx, dy);
+      const long along = dx >= dy ? (ax < bx ? 1 : -1) : (ay < by ? kWidth : -kWidth);
+      const long across = dx >= dy ? (ay < by ? kWidth : -kWidth) : (ax < bx ? 1 : -1);
+      // Bresenham's error, on the same steps as the canvas's closed form.
+      long at = long(ay) * kWidth + ax;
+      for (int i = 0, error = major, minor2 = 2 * std::min(dx, dy); i <= major; ++i, at += along) {
+        if (dx < dy && i + 8 <= major) __builtin_prefetch(&bits[size_t(at + 8 * along)], 1);
+        bits[size_t(at)] = color;
+        if ((error += minor2) >= 2 * major) error -= 2 * major, at += across;
+      }
+    }
+  benchmark::DoNotOptimize(bits.data());
+}
+
+BENCHMARK(pixelsAlone)->Name("random/pixels alone")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -169,12 +201,14 @@ int main(int argc, char** argv) {
   for (const char* set : {"random", "Auto 1 replay"}) {
     auto time = [&](const char* how) { return summary.ms(std::string(set) + "/" + how + "/real_time"); };
     const double canvas = time("canvas"), batch = time("batch"), plain = time("plain canvas"),
-                 painter = time("QPainter");
+                 painter = time("QPainter"), alone = time("pixels alone");
     if (canvas <= 0) continue;
     std::printf("\n%s: canvas %.1f ms", set, canvas);
     if (plain > 0) std::printf(", plain line call %.1f ms (%.1fx)", plain, plain / canvas);
     if (painter > 0) std::printf(", QPainter %.1f ms (%.1fx)", painter, painter / canvas);
     if (batch > 0 && painter > 0) std::printf("; in a batch %.1f ms (%.1fx QPainter)", batch, painter / batch);
+    if (alone > 0 && painter > 0)
+      std::printf("; the pixels alone %.1f ms (%.1fx QPainter at most, line by line)", alone, painter / alone);
   }
   std::printf("\n");
   return 0;
