@@ -159,12 +159,21 @@ void pixelsAlone(benchmark::State& state) {
       const int dx = std::abs(bx - ax), dy = std::abs(by - ay), major = std::max(dx, dy);
       const long along = dx >= dy ? (ax < bx ? 1 : -1) : (ay < by ? kWidth : -kWidth);
       const long across = dx >= dy ? (ay < by ? kWidth : -kWidth) : (ax < bx ? 1 : -1);
-      // Bresenham's error, on the same steps as the canvas's closed form.
-      long at = long(ay) * kWidth + ax;
-      for (int i = 0, error = major, minor2 = 2 * std::min(dx, dy); i <= major; ++i, at += along) {
-        if (dx < dy && i + 8 <= major) __builtin_prefetch(&bits[size_t(at + 8 * along)], 1);
+      // Bresenham's error, on the same steps as the canvas's closed form; a steep line's pixel 8
+      // steps on asked for early.
+      long at = long(ay) * kWidth + ax, ahead = at;
+      int error = major, aheadError = major;
+      const int minor2 = 2 * std::min(dx, dy);
+      auto next = [&](long& place, int& e) {
+        place += along;
+        if ((e += minor2) >= 2 * major) e -= 2 * major, place += across;
+      };
+      if (dx < dy)
+        for (int i = 0; i < 8 && i < major; ++i) next(ahead, aheadError);
+      for (int i = 0; i <= major; ++i) {
+        if (dx < dy && i + 8 <= major) __builtin_prefetch(&bits[size_t(ahead)], 1), next(ahead, aheadError);
         bits[size_t(at)] = color;
-        if ((error += minor2) >= 2 * major) error -= 2 * major, at += across;
+        next(at, error);
       }
     }
   benchmark::DoNotOptimize(bits.data());

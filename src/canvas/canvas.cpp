@@ -98,12 +98,13 @@ void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, in
   qsizetype at = first + from * along;
   int i = from;
   if (ahead && along != 1 && along != -1) {
-    // A steep line writes a new row, and so a new piece of memory, at every step: the row a few
-    // steps on is asked for early, in the column of this step, which is near enough.
+    // A steep line writes a new row, and so a new piece of memory, at every step: the pixel a few
+    // steps on is asked for early.
+    const qsizetype aheadAlong = kAhead * along;
+    const uint64_t aheadMoved = kAhead * step;
     for (; i + kAhead <= to; ++i, at += along, moved += step) {
-      const qsizetype here = at + qsizetype(moved >> kReciprocalBits) * across;
-      __builtin_prefetch(bits + here + kAhead * along, 1);
-      bits[here] = color;
+      __builtin_prefetch(bits + at + aheadAlong + qsizetype((moved + aheadMoved) >> kReciprocalBits) * across, 1);
+      bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
     }
   }
   for (; i <= to; ++i, at += along, moved += step) bits[at + qsizetype(moved >> kReciprocalBits) * across] = color;
@@ -169,9 +170,14 @@ LineSink::LineSink(int width, int height)
       floatSpacing_(std::ldexp(1.0, int(std::bit_width(unsigned(std::max(width, height) + 2))) - 23)) {}
 
 void LineSink::line(double x1, double y1, double x2, double y2, Rgb color) {
-  if (lastValid_ && color == last_.color && x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] &&
-      y1 < repeatTo_[1] && x2 >= repeatFrom_[2] && x2 < repeatTo_[2] && y2 >= repeatFrom_[3] && y2 < repeatTo_[3])
-    return;
+  // A repeat lies within a pixel of the line before at its first end: the ranges are made only
+  // for a line that may be one.
+  if (lastValid_ && color == last_.color && std::abs(x1 - last_.ax) < 1.0) {
+    if (!rangesMade_) makeRanges();
+    if (x1 >= repeatFrom_[0] && x1 < repeatTo_[0] && y1 >= repeatFrom_[1] && y1 < repeatTo_[1] &&
+        x2 >= repeatFrom_[2] && x2 < repeatTo_[2] && y2 >= repeatFrom_[3] && y2 < repeatTo_[3])
+      return;
+  }
   const double w = width_, h = height_;
   // Most lines lie within the margin: their ends need neither the guard nor a clip, and a double
   // inside it stays inside once taken to single precision. NaN fails these tests, made all at once
@@ -209,16 +215,20 @@ std::optional<LineSink::PixelEnds> LineSink::lineBefore() const {
 
 void LineSink::setLineBefore(const std::optional<PixelEnds>& l) {
   lastValid_ = l.has_value();
-  if (!l) return;
-  last_ = *l;
+  if (l) last_ = *l;
+  rangesMade_ = false;
+}
+
+void LineSink::makeRanges() {
   // A double at or above p - 0.5 stays there in single precision, and one below p + 0.5 by more
   // than the spacing of floats there stays below it: all between round to p. Kept within the
   // margin, where nothing is clipped.
-  const int ends[4] = {l->ax, l->ay, l->bx, l->by};
+  const int ends[4] = {last_.ax, last_.ay, last_.bx, last_.by};
   for (int k = 0; k < 4; ++k) {
     repeatFrom_[k] = std::max(ends[k] - 0.5, -1.0);
     repeatTo_[k] = std::min(ends[k] + 0.5 - floatSpacing_, double(k % 2 ? height_ : width_));
   }
+  rangesMade_ = true;
 }
 
 // The sink a line maker of a batch hands its lines to: it keeps them in the maker's chunk.

@@ -64,6 +64,9 @@ class LineSink {
   PixelEnds last_{};
   // Around each end of the last line, the doubles that surely land on its pixel without a clip
   // (x1, y1, x2, y2: from <= v < to), so that most repeats are told without rounding anything.
+  // Made when first needed.
+  void makeRanges();
+  bool rangesMade_ = false;
   double repeatFrom_[4] = {}, repeatTo_[4] = {};
 };
 
