@@ -159,21 +159,16 @@ void pixelsAlone(benchmark::State& state) {
       const int dx = std::abs(bx - ax), dy = std::abs(by - ay), major = std::max(dx, dy);
       const long along = dx >= dy ? (ax < bx ? 1 : -1) : (ay < by ? kWidth : -kWidth);
       const long across = dx >= dy ? (ay < by ? kWidth : -kWidth) : (ax < bx ? 1 : -1);
-      // Bresenham's error, on the same steps as the canvas's closed form; a steep line's pixel 8
-      // steps on asked for early.
-      long at = long(ay) * kWidth + ax, ahead = at;
-      int error = major, aheadError = major;
-      const int minor2 = 2 * std::min(dx, dy);
-      auto next = [&](long& place, int& e) {
-        place += along;
-        if ((e += minor2) >= 2 * major) e -= 2 * major, place += across;
-      };
-      if (dx < dy)
-        for (int i = 0; i < 8 && i < major; ++i) next(ahead, aheadError);
-      for (int i = 0; i <= major; ++i) {
-        if (dx < dy && i + 8 <= major) __builtin_prefetch(&bits[size_t(ahead)], 1), next(ahead, aheadError);
-        bits[size_t(at)] = color;
-        next(at, error);
+      // The canvas's closed form: after i steps the line has moved (2 minor i + major) / (2 major)
+      // across; a steep line's pixel 8 steps on asked for early.
+      const uint64_t reciprocal = major == 0 ? 0 : ((uint64_t(1) << 46) + 2 * major - 1) / (2 * major);
+      const uint64_t step = uint64_t(2 * std::min(dx, dy)) * reciprocal;
+      uint64_t moved = uint64_t(major) * reciprocal;
+      long at = long(ay) * kWidth + ax;
+      for (int i = 0; i <= major; ++i, at += along, moved += step) {
+        if (dx < dy && i + 8 <= major)
+          __builtin_prefetch(&bits[size_t(at + 8 * along + long((moved + 8 * step) >> 46) * across)], 1);
+        bits[size_t(at + long(moved >> 46) * across)] = color;
       }
     }
   benchmark::DoNotOptimize(bits.data());
