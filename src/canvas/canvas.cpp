@@ -91,7 +91,7 @@ constexpr int kAhead = 8;
 // Draws steps from..to of 0..major of a line given as the index of its first pixel and the index
 // steps along its longer axis and across it; each step drawn must be inside the picture. Rows of
 // a picture not in the cache are asked for `ahead` of the steps that write them.
-void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, int major, int minor, uint64_t reciprocal,
+inline __attribute__((always_inline)) void drawSteps(Rgb* bits, qsizetype first, qsizetype along, qsizetype across, int major, int minor, uint64_t reciprocal,
                int from, int to, Rgb color, bool ahead) {
   const uint64_t step = uint64_t(2 * minor) * reciprocal;
   uint64_t moved = uint64_t(major) * reciprocal + uint64_t(from) * step;
@@ -202,21 +202,8 @@ void LineSink::line(double x1, double y1, double x2, double y2, Rgb color) {
   pixelLine(nearestPixel(x1), nearestPixel(y1), nearestPixel(x2), nearestPixel(y2), color);
 }
 
-void LineSink::pixelLine(int ax, int ay, int bx, int by, Rgb color) {
-  const PixelEnds l{ax, ay, bx, by, color};
-  if (lastValid_ && l == last_) return;
-  take(l);  // while the line before is still the one before it
-  setLineBefore(l);
-}
-
 std::optional<LineSink::PixelEnds> LineSink::lineBefore() const {
   return lastValid_ ? std::optional(last_) : std::nullopt;
-}
-
-void LineSink::setLineBefore(const std::optional<PixelEnds>& l) {
-  lastValid_ = l.has_value();
-  if (l) last_ = *l;
-  rangesMade_ = false;
 }
 
 void LineSink::makeRanges() {

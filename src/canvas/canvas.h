@@ -34,7 +34,12 @@ class LineSink {
   static int pixelOf(double v) { return nearestPixel(double(float(v))); }
   // A line between ends already rounded to pixels, each at most one pixel outside the picture:
   // what `line` gives for ends that need no clip, a repeat of the line before skipped alike.
-  void pixelLine(int ax, int ay, int bx, int by, Rgb color);
+  void pixelLine(int ax, int ay, int bx, int by, Rgb color) {
+    const PixelEnds l{ax, ay, bx, by, color};
+    if (lastValid_ && l == last_) return;
+    take(l);  // while the line before is still the one before it
+    setLineBefore(l);
+  }
 
  protected:
   // A line between pixels, with its colour.
@@ -48,7 +53,11 @@ class LineSink {
   virtual void take(const PixelEnds& l) = 0;
   // The line before, if any, for the repeat test.
   std::optional<PixelEnds> lineBefore() const;
-  void setLineBefore(const std::optional<PixelEnds>& l);
+  void setLineBefore(const std::optional<PixelEnds>& l) {
+    lastValid_ = l.has_value();
+    if (l) last_ = *l;
+    rangesMade_ = false;
+  }
 
   int width_, height_;
 
