@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "citymodel.h"
-#include "paint/depthscan.h"
 #include "paint/depthsort.h"
 #include "summary.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/value.h"
@@ -330,16 +331,32 @@ std::vector<DepthCandidate> depthkeys(Program& p, const SortVariant& v) {
   return list;
 }
 
-void depthsort(Program& p, const SortVariant& v) {
-  std::vector<Candidate> list = depthkeys(p, v);
-  // Selection: the positions are the non-empty slot numbers, ascending.
+namespace {
+
+// The positions of the selection: the non-empty slot numbers, ascending.
+std::vector<long> positionsOf(const std::vector<Candidate>& list) {
   std::vector<long> positions;
   positions.reserve(list.size());
   for (const Candidate& c : list) positions.push_back(c.slot);
+  return positions;
+}
+
+}  // namespace
+
+void depthsort(Program& p, const SortVariant& v) {
+  std::vector<Candidate> list = depthkeys(p, v);
+  const std::vector<long> positions = positionsOf(list);
   if (v.tierule)
     treeselect(list, positions, v, p.sortstate);
   else
     sortselect(list, positions, v, p.sortstate);
+  p.sortstate.sortposition = double(v.last + 1);
+}
+
+void depthscan(Program& p, const SortVariant& v) {
+  std::vector<Candidate> list = depthkeys(p, v);
+  const std::vector<long> positions = positionsOf(list);
+  scanfrom(std::move(list), positions, 0, v, p.sortstate);
   p.sortstate.sortposition = double(v.last + 1);
 }
 

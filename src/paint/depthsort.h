@@ -35,5 +35,8 @@ std::vector<DepthCandidate> depthkeys(Program& p, const SortVariant& v);
 // numbers must have been checked; the eye must be a number (else Input). Every non-empty slot
 // is placed once, whatever its key.
 void depthsort(Program& p, const SortVariant& v);
+// The same by scanning every untaken key for every position: the plain way, slower, for tests
+// and benchmarks that hold the two against each other.
+void depthscan(Program& p, const SortVariant& v);
 
 }  // namespace tarvex

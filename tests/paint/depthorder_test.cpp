@@ -13,7 +13,6 @@
 
 #include "core/controls.h"
 #include "model/loaders.h"
-#include "paint/depthscan.h"
 #include "paint/depthsort.h"
 
 namespace tarvex {
