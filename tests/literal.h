@@ -12,7 +12,8 @@
 
 namespace tarvex::literal {
 
-// A picture that draws lines exactly as the canvas does, one decision at a time.
+// A picture that draws lines exactly as the canvas does, one decision at a time (the clip is the
+// canvas's own: no fast path replaced it).
 class LineCanvas {
  public:
   LineCanvas(int width, int height, Rgb back) : image_(width, height, QImage::Format_RGB32) { image_.fill(back); }
@@ -76,39 +77,6 @@ class LineCanvas {
   static constexpr int kMaxDirect = 16384;
 
   static int nearestPixel(double v) { return static_cast<int>(std::floor(v + 0.5)); }
-
-  static bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi,
-                          double yhi) {
-    double t0 = 0, t1 = 1;
-    int edge0 = -1, edge1 = -1;
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
-    for (int i = 0; i < 4; ++i) {
-      if (p[i] == 0) {
-        if (q[i] < 0) return false;
-      } else {
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-          if (t > t1) return false;
-          if (t > t0) t0 = t, edge0 = i;
-        } else {
-          if (t < t0) return false;
-          if (t < t1) t1 = t, edge1 = i;
-        }
-      }
-    }
-    const double edges[4] = {xlo, xhi, ylo, yhi};
-    auto cut = [&](double t, int edge, double& x, double& y) {
-      x = edge < 2 ? edges[edge] : x1 + t * dx;
-      y = edge < 2 ? y1 + t * dy : edges[edge];
-    };
-    double ax = x1, ay = y1;
-    if (edge0 >= 0) cut(t0, edge0, ax, ay);
-    if (edge1 >= 0) cut(t1, edge1, x2, y2);
-    x1 = ax, y1 = ay;
-    return true;
-  }
 
   QImage image_;
   uint64_t drawn_ = 0;

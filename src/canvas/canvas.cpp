@@ -43,39 +43,6 @@ constexpr size_t kMostBatched = size_t(1) << 20;
 // Lines' room kept from one batch to the next at most.
 constexpr size_t kMostKept = size_t(1) << 20;
 
-// Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
-// that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
-bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
-  double t0 = 0, t1 = 1;
-  int edge0 = -1, edge1 = -1;
-  const double dx = x2 - x1, dy = y2 - y1;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0) {
-      if (q[i] < 0) return false;
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0) {
-        if (t > t1) return false;
-        if (t > t0) t0 = t, edge0 = i;
-      } else {
-        if (t < t0) return false;
-        if (t < t1) t1 = t, edge1 = i;
-      }
-    }
-  }
-  const double edges[4] = {xlo, xhi, ylo, yhi};
-  auto cut = [&](double t, int edge, double& x, double& y) {
-    x = edge < 2 ? edges[edge] : x1 + t * dx;
-    y = edge < 2 ? y1 + t * dy : edges[edge];
-  };
-  double ax = x1, ay = y1;
-  if (edge0 >= 0) cut(t0, edge0, ax, ay);
-  if (edge1 >= 0) cut(t1, edge1, x2, y2);
-  x1 = ax, y1 = ay;
-  return true;
-}
 
 // A line inside the picture by its closed form: after i steps along the longer axis the other
 // coordinate has moved floor((2 minor i + major) / (2 major)) pixels, the same steps as the
@@ -162,6 +129,38 @@ void spread(size_t count, int workers, const Job& job) {
 int workersFor(bool much) { return much ? std::clamp(QThread::idealThreadCount(), 1, kMaxThreads) : 1; }
 
 }  // namespace
+
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi) {
+  double t0 = 0, t1 = 1;
+  int edge0 = -1, edge1 = -1;
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {x1 - xlo, xhi - x1, y1 - ylo, yhi - y1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+    } else {
+      const double t = q[i] / p[i];
+      if (p[i] < 0) {
+        if (t > t1) return false;
+        if (t > t0) t0 = t, edge0 = i;
+      } else {
+        if (t < t0) return false;
+        if (t < t1) t1 = t, edge1 = i;
+      }
+    }
+  }
+  const double edges[4] = {xlo, xhi, ylo, yhi};
+  auto cut = [&](double t, int edge, double& x, double& y) {
+    x = edge < 2 ? edges[edge] : x1 + t * dx;
+    y = edge < 2 ? y1 + t * dy : edges[edge];
+  };
+  double ax = x1, ay = y1;
+  if (edge0 >= 0) cut(t0, edge0, ax, ay);
+  if (edge1 >= 0) cut(t1, edge1, x2, y2);
+  x1 = ax, y1 = ay;
+  return true;
+}
 
 LineSink::LineSink(int width, int height)
     : width_(width),

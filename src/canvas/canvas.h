@@ -17,6 +17,10 @@ constexpr Rgb rgb(int r, int g, int b) { return 0xff000000u | (uint32_t(r) << 16
 constexpr Rgb kWhite = rgb(255, 255, 255);
 constexpr Rgb kBlack = rgb(0, 0, 0);
 
+// Liang-Barsky: clips the segment to [lo, hi] on both axes; false when nothing is left. Only an end
+// that is cut moves, and it lands exactly on the edge that cut it: far ends lose no precision there.
+bool clipSegment(double& x1, double& y1, double& x2, double& y2, double xlo, double ylo, double xhi, double yhi);
+
 // Takes lines one by one as the canvas takes them. End points are pixel positions given as
 // doubles; each is taken as a single-precision value and rounded to the nearest pixel (halves
 // up). Anything outside the W x H picture is clipped away; an end that is not finite gives
