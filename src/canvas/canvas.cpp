@@ -255,7 +255,7 @@ void Canvas::take(const PixelEnds& l) {
   const int w = width_, h = height_;
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
-  Rgb* bits = reinterpret_cast<Rgb*>(image_.bits());
+  Rgb* const bits = pixels();
   const bool inside = unsigned(ax) < unsigned(w) && unsigned(bx) < unsigned(w) && unsigned(ay) < unsigned(h) &&
                       unsigned(by) < unsigned(h);
   if (!inside || std::max(dx, dy) >= kMaxDirect) {
@@ -375,7 +375,7 @@ void Canvas::drawBatched() {
   setLineBefore(before);
 
   const int h = height_;
-  Rgb* const bits = reinterpret_cast<Rgb*>(image_.bits());
+  Rgb* const bits = pixels();
   // Bands small enough to stay in a core's cache while every line crossing them is drawn, and
   // a few for each thread; no smaller, since each piece of a line costs a little.
   const int workers = workersFor(n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads);
@@ -426,7 +426,7 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
   for (int y = top; y <= bottom; ++y) {
-    Rgb* row = reinterpret_cast<Rgb*>(image_.scanLine(y));
+    Rgb* row = pixels() + y * stride_;
     std::fill(row + left, row + right + 1, color);
   }
   changed();
@@ -454,7 +454,7 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
   // every line of it first; a smaller one stays in the cache for what is drawn next.
   const bool large = left <= right && top <= bottom && int64_t(right - left + 1) * (bottom - top + 1) >= (1 << 22);
   for (int y = top; y <= bottom && left <= right; ++y) {
-    Rgb* p = reinterpret_cast<Rgb*>(image_.scanLine(y)) + left;
+    Rgb* p = pixels() + y * stride_ + left;
     Rgb* const end = p + (right - left + 1);
 #if defined(__SSE2__)
     if (large) {
@@ -474,6 +474,7 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
 void Canvas::clear() {
   drawBatched();
   image_.fill(back_);
+  pixels_.at = nullptr;
   changed();
 }
 
@@ -486,6 +487,7 @@ void Canvas::loadBmp(const std::string& path, const std::string& shown) {
   QPainter painter(&image_);
   painter.drawImage(0, 0, picture);
   painter.end();
+  pixels_.at = nullptr;
   changed();
 }
 

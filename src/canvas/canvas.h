@@ -90,7 +90,12 @@ class Canvas : public LineSink {
   Canvas(int width, int height, Rgb back = kWhite);
 
   Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
-  const QImage& image() const { return image_; }
+  // A copy of it taken by the caller keeps the picture as it is now: the canvas writes to a
+  // picture of its own after.
+  const QImage& image() const {
+    pixels_.at = nullptr;
+    return image_;
+  }
   // Counts every change of the picture, so a view can tell when to repaint.
   uint64_t generation() const { return generation_; }
 
@@ -184,6 +189,23 @@ class Canvas : public LineSink {
   size_t waiting_ = 0;  // lines and fills waiting at most
   std::optional<PixelEnds> beforeChunks_;  // the line before the first chunk
   QImage image_;
+  // The picture's pixels, asked of the image (which makes them the canvas's own, not shared with
+  // a copy) only when they may have moved or be shared: after the canvas is copied (both the copy
+  // and the original ask again) or its image handed out.
+  struct Pixels {
+    mutable Rgb* at = nullptr;
+    Pixels() = default;
+    Pixels(const Pixels& other) { other.at = nullptr; }
+    Pixels& operator=(const Pixels& other) {
+      at = other.at = nullptr;
+      return *this;
+    }
+  };
+  mutable Pixels pixels_;
+  Rgb* pixels() {
+    if (!pixels_.at) pixels_.at = reinterpret_cast<Rgb*>(image_.bits());
+    return pixels_.at;
+  }
   qsizetype stride_;  // pixels from one row to the next
   std::vector<uint64_t> reciprocals_;  // for each extent of a line drawn by its closed form
   Rgb back_;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <csignal>
 #include <limits>
 #include <random>
@@ -411,6 +412,38 @@ TEST(CanvasClear, FillsWithTheCurrentBackColour) {
   canvas.setBack(kBack);
   canvas.clear();
   EXPECT_EQ(rows(canvas), kEmpty);
+}
+
+// A copy of the picture, or of the whole canvas, keeps what it had: the canvas draws on after it
+// without writing into the copy, by every way of drawing.
+TEST(CanvasImage, ACopyKeepsThePictureItWasTakenFrom) {
+  const std::vector<std::function<void(Canvas&)>> draws = {
+      [](Canvas& c) { c.line(0, 0, 9, 5, kInk); },
+      [](Canvas& c) { c.box(1, 1, 3, 3, kInk); },
+      [](Canvas& c) { c.fillRows(0, 2, 9, 3, kInk); },
+      [](Canvas& c) {
+        c.setBack(kInk);
+        c.clear();
+      },
+  };
+  for (size_t i = 0; i < draws.size(); ++i) {
+    // The canvas has drawn before the copies are taken.
+    Canvas canvas(10, 6, kBack), pictured(10, 6, kBack);
+    canvas.line(0, 5, 9, 0, kBlack);
+    pictured.line(0, 5, 9, 0, kBlack);
+    const std::vector<std::string> before = rows(canvas);
+    Canvas copy = canvas;
+    const QImage picture = pictured.image();
+    const QImage kept = picture.copy();
+    draws[i](canvas);
+    draws[i](pictured);
+    EXPECT_NE(rows(canvas), before) << i;
+    EXPECT_EQ(rows(pictured), rows(canvas)) << i;
+    EXPECT_EQ(rows(copy), before) << i;
+    EXPECT_TRUE(picture == kept) << i;
+    draws[i](copy);
+    EXPECT_EQ(rows(copy), rows(canvas)) << i;
+  }
 }
 
 // A canvas with a little of everything on it: lines in several colours, a box.
