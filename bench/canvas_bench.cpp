@@ -174,11 +174,16 @@ void pixelsAlone(benchmark::State& state) {
   benchmark::DoNotOptimize(bits.data());
 }
 
-BENCHMARK(pixelsAlone)->Name("random/pixels alone")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_TEMPLATE(painterLines, RandomSet)->Name("random/QPainter")->Unit(benchmark::kMillisecond)->UseRealTime();
+// The random lines take a few seconds a repetition at most: each is timed several times, the
+// repetitions of all of them interleaved at random, and the median of each compared, so that a
+// passing load on the machine does not decide a ratio.
+constexpr int kRepetitions = 7;
+
+BENCHMARK(pixelsAlone)->Name("random/pixels alone")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK_TEMPLATE(painterLines, RandomSet)->Name("random/QPainter")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
 BENCHMARK_TEMPLATE(canvasLines, ReplaySet)->Name("Auto 1 replay/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(batchedLines, ReplaySet)->Name("Auto 1 replay/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(plainLines, ReplaySet)
@@ -196,8 +201,12 @@ int main(int argc, char** argv) {
   // Both sets made before anything is timed.
   randomLines();
   auto1Families();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  std::vector<char*> args(argv, argv + argc);
+  char interleaved[] = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, interleaved);  // a later flag given on the command line holds
+  int count = int(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   Summary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
   benchmark::Shutdown();

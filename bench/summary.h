@@ -15,9 +15,9 @@ class Summary : public benchmark::ConsoleReporter {
     // With repetitions, the median stands for them.
     for (const Run& run : runs)
       if (run.run_type != Run::RT_Aggregate)
-        ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ms_[plainName(run.benchmark_name())] = run.GetAdjustedRealTime();
       else if (run.aggregate_name == "median")
-        ms_[run.run_name.str()] = run.GetAdjustedRealTime();
+        ms_[plainName(run.run_name.str())] = run.GetAdjustedRealTime();
     ConsoleReporter::ReportRuns(runs);
   }
   // Milliseconds of a benchmark by its name as printed; 0 when a filter left it out.
@@ -32,6 +32,12 @@ class Summary : public benchmark::ConsoleReporter {
   }
 
  private:
+  // A name without the count of repetitions a benchmark asks for itself ("/repeats:7").
+  static std::string plainName(std::string name) {
+    const size_t at = name.find("/repeats:");
+    if (at != std::string::npos) name.erase(at, name.find('/', at + 1) - at);
+    return name;
+  }
   std::map<std::string, double> ms_;
 };
 
