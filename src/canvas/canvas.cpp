@@ -182,7 +182,11 @@ void LineSink::line(double x1, double y1, double x2, double y2, Rgb color) {
   // inside it stays inside once taken to single precision. NaN fails these tests, made all at once
   // (& rather than &&) so that they cost one branch.
   if ((x1 >= -1.0) & (x1 <= w) & (y1 >= -1.0) & (y1 <= h) & (x2 >= -1.0) & (x2 <= w) & (y2 >= -1.0) & (y2 <= h)) {
-    pixelLine(pixelOf(x1), pixelOf(y1), pixelOf(x2), pixelOf(y2), color);
+    // There v + 2.5 is positive, and its whole part is floor(v + 0.5) + 2: a float lies too far
+    // from a half for the sum to round across a whole number. Cutting the fraction off then
+    // rounds without a test.
+    auto pixel = [](double v) { return int(double(float(v)) + 2.5) - 2; };
+    pixelLine(pixel(x1), pixel(y1), pixel(x2), pixel(y2), color);
     return;
   }
   if (!(std::abs(x1) <= kGuard && std::abs(y1) <= kGuard && std::abs(x2) <= kGuard && std::abs(y2) <= kGuard)) {
