@@ -177,13 +177,15 @@ void pixelsAlone(benchmark::State& state) {
 // The random lines take a few seconds a repetition at most: each is timed several times, the
 // repetitions of all of them interleaved at random, and the median of each compared, so that a
 // passing load on the machine does not decide a ratio.
-constexpr int kRepetitions = 7;
+void timedOften(benchmark::internal::Benchmark* b) {
+  b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+}
 
-BENCHMARK(pixelsAlone)->Name("random/pixels alone")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
-BENCHMARK_TEMPLATE(painterLines, RandomSet)->Name("random/QPainter")->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions);
+BENCHMARK(pixelsAlone)->Name("random/pixels alone")->Apply(timedOften);
+BENCHMARK_TEMPLATE(canvasLines, RandomSet)->Name("random/canvas")->Apply(timedOften);
+BENCHMARK_TEMPLATE(batchedLines, RandomSet)->Name("random/batch")->Apply(timedOften);
+BENCHMARK_TEMPLATE(plainLines, RandomSet)->Name("random/plain canvas")->Apply(timedOften);
+BENCHMARK_TEMPLATE(painterLines, RandomSet)->Name("random/QPainter")->Apply(timedOften);
 BENCHMARK_TEMPLATE(canvasLines, ReplaySet)->Name("Auto 1 replay/canvas")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(batchedLines, ReplaySet)->Name("Auto 1 replay/batch")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_TEMPLATE(plainLines, ReplaySet)

@@ -429,8 +429,9 @@ void Canvas::box(double x1, double y1, double x2, double y2, Rgb color) {
   int top = clampPixel(std::min(y1, y2), height()), bottom = clampPixel(std::max(y1, y2), height());
   left = std::max(left, 0), top = std::max(top, 0);
   right = std::min(right, width() - 1), bottom = std::min(bottom, height() - 1);
+  Rgb* const bits = pixels();
   for (int y = top; y <= bottom; ++y) {
-    Rgb* row = pixels() + y * stride_;
+    Rgb* row = bits + y * stride_;
     std::fill(row + left, row + right + 1, color);
   }
   changed();
@@ -457,8 +458,9 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
   // An area larger than the caches hold is written straight to memory, skipping the read of
   // every line of it first; a smaller one stays in the cache for what is drawn next.
   const bool large = left <= right && top <= bottom && int64_t(right - left + 1) * (bottom - top + 1) >= (1 << 22);
+  Rgb* const bits = pixels();
   for (int y = top; y <= bottom && left <= right; ++y) {
-    Rgb* p = pixels() + y * stride_ + left;
+    Rgb* p = bits + y * stride_ + left;
     Rgb* const end = p + (right - left + 1);
 #if defined(__SSE2__)
     if (large) {

@@ -201,7 +201,7 @@ class Canvas : public LineSink {
       return *this;
     }
   };
-  mutable Pixels pixels_;
+  Pixels pixels_;
   Rgb* pixels() {
     if (!pixels_.at) pixels_.at = reinterpret_cast<Rgb*>(image_.bits());
     return pixels_.at;
