@@ -151,6 +151,10 @@ class Canvas : public LineSink {
     ++generation_;
     setLineBefore(std::nullopt);
   }
+  // A line, or a fill of rows clipped to the picture, given to the canvas inside a batch: kept for
+  // its end.
+  void keepLine(const PixelEnds& l);
+  void keepFill(int left, int top, int right, int bottom, Rgb color);
   // Draws the lines waiting in a batch, band by band, and forgets them.
   void drawBatched();
   // A line waiting in a batch, small so that the many of a large pass stay in a core's cache: its
