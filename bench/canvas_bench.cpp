@@ -106,6 +106,7 @@ void batchedLines(benchmark::State& state) {
   for (auto _ : state) {
     Canvas::Batch batch(canvas);
     source([&](double x1, double y1, double x2, double y2, Rgb c) { canvas.line(x1, y1, x2, y2, c); });
+    batch.finish();
   }
   benchmark::DoNotOptimize(canvas.pixel(0, 0));
 }

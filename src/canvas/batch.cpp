@@ -3,6 +3,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -110,8 +111,7 @@ void Canvas::keepFill(int left, int top, int right, int bottom, Rgb color) {
   Chunk& chunk = ownChunk(true);
   if (left <= right && top <= bottom) {
     Store& store = stores_[0];
-    store.batched.push_back({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0});
-    store.rows.emplace_back(top, bottom);
+    store.keep({0, 0, 0, int16_t(left), int16_t(right), 0, 0, 0, false, true, color, 0}, top, bottom);
     chunk.end = store.batched.size();
     chunk.top = top, chunk.bottom = bottom;
   }
@@ -145,49 +145,66 @@ Canvas::Chunk& Canvas::ownChunk(bool fresh) {
 }
 
 void Canvas::record(Chunk& chunk, Store& store, const PixelEnds& l) const {
-  if (chunk.count++ == 0) chunk.first = l;
-  chunk.last = l;
+  // The line is counted once it is kept: a lack of memory leaves the chunk as it was.
+  auto count = [&] {
+    if (chunk.count++ == 0) chunk.first = l;
+    chunk.last = l;
+  };
   const auto [ax, ay, bx, by, color] = l;
   const int w = width_, h = height_;
   const int dx = std::abs(bx - ax), dy = std::abs(by - ay);
   const int sx = ax < bx ? 1 : -1, sy = ay < by ? 1 : -1;
   const int top = std::max(std::min(ay, by), 0), bottom = std::min(std::max(ay, by), h - 1);
-  if (top > bottom) return;
+  if (top > bottom) return count();
   // The steps within the picture's columns; the rows are left to each band.
   const int major = std::max(dx, dy), minor = std::min(dx, dy);
   const auto [lo, hi] = stepsWithin(ax, sx, 0, w - 1);
   const int from = std::max(0, dx >= dy ? lo : reach(major, minor, lo));
   const int to = std::min(major, dx >= dy ? hi : reach(major, minor, hi + 1) - 1);
-  if (from > to) return;
+  if (from > to) return count();
   // Ends are at most one pixel outside a picture below kMaxDirect pixels a side: all fit.
-  store.batched.push_back({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to),
-                           int16_t(ay), int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocals_[size_t(major)]});
-  store.rows.emplace_back(top, bottom);
+  store.keep({int32_t(ay * stride_ + ax), int16_t(major), int16_t(minor), int16_t(from), int16_t(to), int16_t(ay),
+              int8_t(sx), int8_t(sy), dx >= dy, false, color, reciprocals_[size_t(major)]},
+             top, bottom);
+  count();
   chunk.end = store.batched.size();
   chunk.top = std::min(chunk.top, top), chunk.bottom = std::max(chunk.bottom, bottom);
 }
 
 Canvas::Batch::Batch(Canvas& canvas)
     : canvas_(canvas),
-      outer_(enabled_ && !canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect) {
+      outer_(enabled_ && !canvas.batching_ && std::max(canvas.width_, canvas.height_) + 1 < kMaxDirect),
+      failures_(std::uncaught_exceptions()) {
   if (outer_) canvas_.batching_ = true;
 }
 
+void Canvas::Batch::finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (outer_) canvas_.endBatch();
+}
+
 Canvas::Batch::~Batch() {
-  if (!outer_) return;
-  canvas_.batching_ = false;
-  canvas_.drawBatched();
+  if (finished_) return;
+  assert(std::uncaught_exceptions() > failures_ && "a batch's owner ends it with finish()");
+  try {
+    finish();
+  } catch (...) {
+    // Met on the way out of a failed action: the caller hears of the failure that ended it.
+  }
+}
+
+void Canvas::endBatch() {
+  batching_ = false;
+  drawBatched();
   // The stores keep their room for the next batch, up to a million lines in all; more is given
   // back.
   size_t room = 0;
-  for (const Store& store : canvas_.stores_) room += store.batched.capacity();
-  if (room > kMostKept) std::vector<Store>().swap(canvas_.stores_);
+  for (const Store& store : stores_) room += store.batched.capacity();
+  if (room > kMostKept) std::vector<Store>().swap(stores_);
 }
 
-void Canvas::drawBatched() {
-  if (chunks_.empty()) return;
-  // The line makers first, many at once; then the repeats where one chunk meets the next, in
-  // order, which also leaves the line before the next line given.
+void Canvas::runMakers() {
   std::vector<Chunk*> makers;
   for (Chunk& c : chunks_)
     if (c.make) makers.push_back(&c);
@@ -203,10 +220,35 @@ void Canvas::drawBatched() {
     makers[i]->make(recorder);
     *makers[i] = std::move(made);
   });
+}
+
+void Canvas::drawBatched() {
+  if (chunks_.empty()) return;
+  auto forget = [&] {
+    chunks_.clear();
+    for (Store& store : stores_) store.batched.clear(), store.rows.clear();
+    waiting_ = 0;
+    beforeChunks_.reset();
+  };
+  // The line makers first; then the repeats where one chunk meets the next, in order, which also
+  // leaves the line before the next line given.
+  std::vector<std::pair<int, int>> chunkRows;  // kept apart, so that a band passes over them quickly
+  Rgb* bits = nullptr;
+  try {
+    runMakers();
+    chunkRows.reserve(chunks_.size());
+    bits = pixels();  // a picture shared with a copy is copied here
+  } catch (...) {
+    // Nothing of what waited is drawn, and no maker runs again. The room the stores held goes
+    // back: memory is what most likely ran short.
+    std::vector<Store>().swap(stores_);
+    forget();
+    changed();
+    throw;
+  }
+  // Nothing below throws: the bands are drawn on this thread alone when no helper can start.
   std::optional<PixelEnds> before = beforeChunks_;
   size_t n = 0;
-  std::vector<std::pair<int, int>> chunkRows;  // kept apart, so that a band passes over them quickly
-  chunkRows.reserve(chunks_.size());
   for (const Chunk& c : chunks_) {
     n += c.end - c.begin;
     chunkRows.emplace_back(c.top, c.bottom);
@@ -218,7 +260,6 @@ void Canvas::drawBatched() {
   setLineBefore(before);
 
   const int h = height_;
-  Rgb* const bits = pixels();
   // Bands small enough to stay in a core's cache while every line crossing them is drawn, and
   // a few for each thread; no smaller, since each piece of a line costs a little.
   const int workers = workersFor(n >= kLinesForThreads || int64_t(width_) * h >= kPixelsForThreads);
@@ -254,10 +295,7 @@ void Canvas::drawBatched() {
   // Bands share no pixel, so they can be drawn at once. Worth threads only when there is much to
   // draw.
   spread(size_t(bands), workers, [&](size_t band, size_t) { drawBand(band); });
-  chunks_.clear();
-  for (Store& store : stores_) store.batched.clear(), store.rows.clear();
-  waiting_ = 0;
-  beforeChunks_.reset();
+  forget();
 }
 
 }  // namespace tarvex

@@ -101,7 +101,7 @@ class Canvas : public LineSink {
 
   // Lines that `make` hands to the sink it is given, taken as if handed to the canvas itself; at
   // most `most` of them. Inside a batch it runs when the batch is drawn, on any thread and beside
-  // others: it must own what it reads.
+  // others: it must own what it reads; what it throws is thrown where the batch is drawn.
   using LineMaker = std::function<void(LineSink&)>;
   void lines(LineMaker make, size_t most);
   // A filled box between a corner and the opposite corner, both included.
@@ -126,12 +126,23 @@ class Canvas : public LineSink {
   // same lines in the same order, so the picture and its count of changes are the same. Fills of
   // rows wait alike; any other change of the picture draws what is waiting first. The picture
   // and its count must not be read while it lives.
+  //
+  // Its owner ends it with `finish`. A failure met while what waits is drawn (a line maker's
+  // throw, memory running short) is thrown once, by `finish` or by the call that drew mid-batch,
+  // as the same failure is thrown by the call that meets it with batches off. Nothing of what
+  // waited is then drawn, no maker runs again, and the batch goes on empty, the next line
+  // repeating nothing.
   class Batch {
    public:
     // With batches off every line is drawn when given: the plain way, kept to hold batches against.
     static void setEnabled(bool on) { enabled_ = on; }
 
     explicit Batch(Canvas& canvas);
+    // Draws what waits and ends the batch; the last step of its owner's normal path.
+    void finish();
+    // Only a failure leaves a batch unfinished: what waits is drawn, as it would have been with
+    // batches off, and a failure of that drawing goes no further, since the caller hears of the
+    // one leaving.
     ~Batch();
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
@@ -139,6 +150,8 @@ class Canvas : public LineSink {
    private:
     Canvas& canvas_;
     bool outer_;  // false inside another batch of the same canvas, which does the drawing
+    bool finished_ = false;
+    int failures_;  // exceptions in flight when it began
     static inline bool enabled_ = true;
   };
 
@@ -155,8 +168,13 @@ class Canvas : public LineSink {
   // its end.
   void keepLine(const PixelEnds& l);
   void keepFill(int left, int top, int right, int bottom, Rgb color);
-  // Draws the lines waiting in a batch, band by band, and forgets them.
+  // Draws the lines waiting in a batch, band by band, and forgets them; a failure forgets them
+  // undrawn.
   void drawBatched();
+  // Runs the line makers waiting in a batch, many at once, each into the store of its thread.
+  void runMakers();
+  // Draws what waits and leaves batching.
+  void endBatch();
   // A line waiting in a batch, small so that the many of a large pass stay in a core's cache: its
   // first pixel, extents, the steps of it within the picture's columns, and the reciprocal its
   // closed form steps with. Or a fill of columns from..to of the rows it reaches.
@@ -172,6 +190,16 @@ class Canvas : public LineSink {
   struct Store {
     std::vector<Batched> batched;
     std::vector<std::pair<int, int>> rows;  // the rows each of them reaches, top and bottom
+    // Both or neither, so that the two lists stay in step when memory runs short.
+    void keep(const Batched& l, int top, int bottom) {
+      batched.push_back(l);
+      try {
+        rows.emplace_back(top, bottom);
+      } catch (...) {
+        batched.pop_back();
+        throw;
+      }
+    }
   };
   // A stretch of a batch: the lines of one line maker, or lines and fills given to the canvas
   // itself between makers.

@@ -126,6 +126,7 @@ void autopaint(Program& p, const std::string& caption, const SortVariant& v, dou
     // Only a framed plane draws in its entry + 1: an unframed one may stand at 256.
     if (framed && checkframing(planes, plane)) frameplane(p, frame, plane, colours(planes.planecolorindex[plane] + 1));
   });
+  batch.finish();
 }
 
 void hidepaint(Program& p, const SortVariant& v, double n) {
@@ -141,6 +142,7 @@ void hidepaint(Program& p, const SortVariant& v, double n) {
     fillplane(p, c, n, kWhite);
     outlineplane(p, c);
   });
+  batch.finish();
 }
 
 long typedplane(const Program& p) {
@@ -193,6 +195,7 @@ void autofillc(Program& p) {
     paint.planefillcolor = e;
     fillplane(p, planecorners(planes, plane), 900, colours(e));
   });
+  batch.finish();
 }
 
 void hidelines1(Program& p) { hidepaint(p, kNearestTie, 1800); }

@@ -215,6 +215,7 @@ void drawwiregroups(Program& program, const ViewFrame& frame, double& counter, b
     }
   }
   vp.groupindex = kWireGroups + 1;
+  batch.finish();
 }
 
 }  // namespace tarvex

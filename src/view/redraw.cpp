@@ -72,6 +72,7 @@ void redrawchecked(Program& program, Controls& controls, const RedrawPlan& plan)
   if (program.colortable.picturemode == 1) showviewbitmap(program, controls);
   setviewplane(program);
   drawwiregroups(program, viewframe(program), program.viewplane.redrawstepcount, true, plan.wires);
+  batch.finish();
 }
 
 // Moves one working axis and its clip origins by -viewstep over the layout, then redraws.

@@ -312,6 +312,7 @@ TEST(CanvasBatch, DrawsWhatThePlainLineCallsDraw) {
               },
               made.size());
         }
+        batch.finish();
       }
       ASSERT_EQ(canvas.generation(), plain.drawn()) << "pass " << pass << " on " << w << 'x' << h;
       ASSERT_EQ(canvas.image(), plain.image()) << "pass " << pass << " on " << w << 'x' << h;
@@ -348,6 +349,8 @@ TEST(CanvasBatch, OtherDrawingWaitsForTheLinesBeforeIt) {
     Canvas::Batch batch(batched);
     Canvas::Batch inner(batched);  // a batch inside another leaves the drawing to the outer one
     draw(batched);
+    inner.finish();
+    batch.finish();
   }
   EXPECT_EQ(batched.generation(), direct.generation());
   EXPECT_EQ(batched.image(), direct.image());
@@ -368,6 +371,7 @@ TEST(CanvasBatch, ALongBatchIsDrawnPartWayInOrder) {
   {
     Canvas::Batch batch(batched);
     draw(batched);
+    batch.finish();
   }
   EXPECT_EQ(batched.generation(), direct.generation());
   EXPECT_EQ(batched.image(), direct.image());
