@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -128,6 +129,17 @@ Canvas::Canvas(int width, int height, Rgb back)
     reciprocals_[major] = linesteps::reciprocalOf(int(major));
 }
 
+Rgb* Canvas::ownPixels() {
+  // A picture still shared with a copy handed out is copied here rather than by the image, which
+  // would be left empty if memory ran short.
+  if (!image_.isDetached()) {
+    QImage own = image_.copy();
+    if (own.isNull()) throw std::bad_alloc();
+    image_.swap(own);
+  }
+  return pixels_.at = reinterpret_cast<Rgb*>(image_.bits());
+}
+
 void Canvas::take(const PixelEnds& l) {
   if (batching_) {
     keepLine(l);
@@ -206,6 +218,7 @@ void Canvas::fillRows(int left, int top, int right, int bottom, Rgb color) {
 
 void Canvas::clear() {
   drawBatched();
+  pixels();  // the picture's own before it is filled
   image_.fill(back_);
   pixels_.at = nullptr;
   changed();
@@ -216,6 +229,7 @@ void Canvas::loadBmp(const std::string& path, const std::string& shown) {
   QImageReader reader(QString::fromStdString(path), "BMP");
   QImage picture = reader.read();
   if (picture.isNull()) fail(ErrorKind::File, "Cannot read " + shown + ": " + reader.errorString().toStdString());
+  pixels();
   image_.fill(back_);
   QPainter painter(&image_);
   painter.drawImage(0, 0, picture);

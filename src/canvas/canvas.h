@@ -90,9 +90,10 @@ class Canvas : public LineSink {
   Canvas(int width, int height, Rgb back = kWhite);
 
   Rgb pixel(int x, int y) const { return reinterpret_cast<const Rgb*>(image_.constScanLine(y))[x]; }
-  // A copy of it taken by the caller keeps the picture as it is now: the canvas writes to a
-  // picture of its own after.
-  const QImage& image() const {
+  // The picture as it is now, kept so however long it is held: the canvas writes to a picture of
+  // its own after. Handed out as a copy (a count of owners, not of pixels), since a reference
+  // held would give a later copy the picture the canvas goes on writing into.
+  QImage image() const {
     pixels_.at = nullptr;
     return image_;
   }
@@ -234,10 +235,8 @@ class Canvas : public LineSink {
     }
   };
   Pixels pixels_;
-  Rgb* pixels() {
-    if (!pixels_.at) pixels_.at = reinterpret_cast<Rgb*>(image_.bits());
-    return pixels_.at;
-  }
+  Rgb* pixels() { return pixels_.at ? pixels_.at : ownPixels(); }
+  Rgb* ownPixels();
   qsizetype stride_;  // pixels from one row to the next
   std::vector<uint64_t> reciprocals_;  // for each extent of a line drawn by its closed form
   Rgb back_;

@@ -418,19 +418,21 @@ TEST(CanvasClear, FillsWithTheCurrentBackColour) {
   EXPECT_EQ(rows(canvas), kEmpty);
 }
 
+// Every way of drawing on a 10 x 6 picture.
+const std::vector<std::function<void(Canvas&)>> kDraws = {
+    [](Canvas& c) { c.line(0, 0, 9, 5, kInk); },
+    [](Canvas& c) { c.box(1, 1, 3, 3, kInk); },
+    [](Canvas& c) { c.fillRows(0, 2, 9, 3, kInk); },
+    [](Canvas& c) {
+      c.setBack(kInk);
+      c.clear();
+    },
+};
+
 // A copy of the picture, or of the whole canvas, keeps what it had: the canvas draws on after it
 // without writing into the copy, by every way of drawing.
 TEST(CanvasImage, ACopyKeepsThePictureItWasTakenFrom) {
-  const std::vector<std::function<void(Canvas&)>> draws = {
-      [](Canvas& c) { c.line(0, 0, 9, 5, kInk); },
-      [](Canvas& c) { c.box(1, 1, 3, 3, kInk); },
-      [](Canvas& c) { c.fillRows(0, 2, 9, 3, kInk); },
-      [](Canvas& c) {
-        c.setBack(kInk);
-        c.clear();
-      },
-  };
-  for (size_t i = 0; i < draws.size(); ++i) {
+  for (size_t i = 0; i < kDraws.size(); ++i) {
     // The canvas has drawn before the copies are taken.
     Canvas canvas(10, 6, kBack), pictured(10, 6, kBack);
     canvas.line(0, 5, 9, 0, kBlack);
@@ -439,14 +441,29 @@ TEST(CanvasImage, ACopyKeepsThePictureItWasTakenFrom) {
     Canvas copy = canvas;
     const QImage picture = pictured.image();
     const QImage kept = picture.copy();
-    draws[i](canvas);
-    draws[i](pictured);
+    kDraws[i](canvas);
+    kDraws[i](pictured);
     EXPECT_NE(rows(canvas), before) << i;
     EXPECT_EQ(rows(pictured), rows(canvas)) << i;
     EXPECT_EQ(rows(copy), before) << i;
     EXPECT_TRUE(picture == kept) << i;
-    draws[i](copy);
+    kDraws[i](copy);
     EXPECT_EQ(rows(copy), rows(canvas)) << i;
+  }
+}
+
+// A picture held while the canvas draws on, and copied only then, keeps what it showed when it was
+// handed out: the canvas, which asked for its pixels again in between, writes into neither.
+TEST(CanvasImage, APictureHeldAndCopiedLaterKeepsWhatItShowed) {
+  for (size_t i = 0; i < kDraws.size(); ++i) {
+    Canvas canvas(10, 6, kBack);
+    const QImage& held = canvas.image();
+    canvas.line(0, 1, 9, 1, kBlack);
+    const QImage copy = held;
+    kDraws[i](canvas);
+    for (const QImage* picture : {&held, &copy})
+      for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) ASSERT_EQ(picture->pixel(x, y), kBack) << i << ": " << x << ',' << y;
   }
 }
 
