@@ -155,9 +155,9 @@ TEST(Gallery, EveryGroupPaintsAShadedPictureUnderThePaintingsOfItsType) {
       {"cx-vault", curves, boxes},
       {"cy-arch", curves, boxes},
       {"cz-rotunda", curves, boxes},
-      {"mx-hall", {kAuto1, kAuto2, kHL1, kAutoC}, {}},
-      {"my-arcade", {kAuto1, kAuto2, kHL1, kAutoC}, {}},
-      {"mz-lighthouse", {kAuto1, kAuto2, kHL1, kAutoC}, {}},
+      {"mx-hall", boxes, {kAutoC}},
+      {"my-arcade", boxes, {kAutoC}},
+      {"mz-lighthouse", boxes, {kAutoC}},
   };
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(TARVEX_SAMPLES));
