@@ -187,8 +187,9 @@ class Canvas : public LineSink {
     Rgb color;
     uint64_t reciprocal;
   };
-  // Lines waiting in a batch, as one thread recorded them.
-  struct Store {
+  // Lines waiting in a batch, as one thread recorded them. A cache line each: the threads beside
+  // it grow theirs at every line they keep.
+  struct alignas(64) Store {
     std::vector<Batched> batched;
     std::vector<std::pair<int, int>> rows;  // the rows each of them reaches, top and bottom
     // Both or neither, so that the two lists stay in step when memory runs short.
