@@ -13,6 +13,16 @@
 
 namespace tarvex {
 
+// The controls the start-up and a group load write to, empty.
+inline FakeControls sampleControls() {
+  FakeControls controls;
+  for (const char* name :
+       {"colorprompt", "groupnames", "incrementlist", "cincrementlist", "quickchange", "perptxtx", "perptxty",
+        "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
+    controls.add(name, "", false);
+  return controls;
+}
+
 // Runs `check` with each group's name after loading it, skipping a group that fails to load (the
 // broken sample); returns how many groups were checked.
 inline int forEachSampleGroup(Program& p, FakeControls& controls,

@@ -20,6 +20,14 @@ struct SortVariant {
   double mark = 2000000;  // written into planedepth of each placed slot
 };
 
+// The paintings' orderings: "Auto 1", "Auto 1N", "HL 1" and "HL 1N" take the nearest corner with
+// the tie rule; "Auto 2" and "HL 2" the farthest with it; "Auto 3" and "HL 3" the mean; "Auto C"
+// the nearest of slots 1..7998 without it.
+constexpr SortVariant kNearestTie{8000, DepthKey::Nearest, true, true, 2000000};
+constexpr SortVariant kFarthestTie{8000, DepthKey::Farthest, true, false, 0};
+constexpr SortVariant kMean{8000, DepthKey::Mean, false, false, 0};
+constexpr SortVariant kGraded{7998, DepthKey::Nearest, false, true, 2000000};
+
 // A non-empty slot as the selection sees it.
 struct DepthCandidate {
   double key;  // planedepth as computed, a key that is no number taken as +infinity; NaN once taken

@@ -17,8 +17,6 @@ namespace tarvex {
 
 namespace {
 
-constexpr long kLastPlane = 8000;
-
 // Palette colours looked up once per painting; an entry that has no colour throws as the palette does.
 class EntryColours {
  public:
@@ -79,10 +77,6 @@ void visit(Program& p, const SortVariant& v, double& counter, Paint paint) {
   counter = double(k);
 }
 
-constexpr SortVariant kNearestTie{kLastPlane, DepthKey::Nearest, true, true, 2000000};
-constexpr SortVariant kFarthestTie{kLastPlane, DepthKey::Farthest, true, false, 0};
-constexpr SortVariant kMean{kLastPlane, DepthKey::Mean, false, false, 0};
-constexpr SortVariant kGraded{7998, DepthKey::Nearest, false, true, 2000000};
 
 // The ordering measures from the eye: one typed as text that is no number refuses the painting.
 void checkeye(const Program& p) {

@@ -25,9 +25,9 @@ struct Ordering {
   const char* caption;
   SortVariant variant;
 };
-const Ordering kAuto1{"Auto 1", {8000, DepthKey::Nearest, true, true, 2000000}};  // and HL 1
-const Ordering kAuto2{"Auto 2", {8000, DepthKey::Farthest, true, false, 0}};
-const Ordering kAutoC{"Auto C", {7998, DepthKey::Nearest, false, true, 2000000}};
+const Ordering kAuto1{"Auto 1", kNearestTie};  // and HL 1
+const Ordering kAuto2{"Auto 2", kFarthestTie};
+const Ordering kAutoC{"Auto C", kGraded};
 
 // The paintings the README recommends for each group type.
 std::vector<Ordering> recommended(const std::string& name) {
@@ -113,11 +113,7 @@ double wrongShare(Program& p, const Ordering& o, const char* out, const std::str
 
 TEST(PaintOrder, EverySampleGroupShowsThePlaneInFrontUnderItsPaintings) {
   auto program = makeProgram(Surface{});
-  FakeControls controls;
-  for (const char* name :
-       {"colorprompt", "groupnames", "incrementlist", "cincrementlist", "quickchange", "perptxtx", "perptxty",
-        "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
-    controls.add(name, "", false);
+  FakeControls controls = sampleControls();
   const char* out = std::getenv("TARVEX_ORDER_OUT");
   const int checked = forEachSampleGroup(*program, controls, [&](const std::string& name) {
     if (name == "999") return;  // the item that closes the list

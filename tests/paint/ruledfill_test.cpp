@@ -124,11 +124,7 @@ void expectSamePaintings(const Program& start, const std::string& what) {
 
 TEST(RunSkipping, EverySampleGroupPaintsAsWithEveryLine) {
   auto p = makeProgram(Surface{});
-  FakeControls controls;
-  for (const char* name :
-       {"colorprompt", "groupnames", "incrementlist", "cincrementlist", "quickchange", "perptxtx", "perptxty",
-        "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
-    controls.add(name, "", false);
+  FakeControls controls = sampleControls();
   EXPECT_GE(forEachSampleGroup(*p, controls, [&](const std::string& name) { expectSamePaintings(*p, name); }), 10);
 }
 

@@ -17,15 +17,6 @@ namespace {
 
 const Surface kSizes[] = {Surface{1136, 710}, Surface{823, 1001}, Surface{4896, 3060}};
 
-FakeControls viewControls() {
-  FakeControls controls;
-  for (const char* name :
-       {"colorprompt", "groupnames", "incrementlist", "cincrementlist", "quickchange", "perptxtx", "perptxty",
-        "perptxtz", "focustxtx", "focustxty", "focustxtz", "magtxt", "verttxt", "horiztxt"})
-    controls.add(name, "", false);
-  return controls;
-}
-
 // A redraw, then a full draw, on copies of `start` with batches and without.
 void expectSamePasses(const Program& start, FakeControls& controls, const std::string& what) {
   auto batched = std::make_unique<Program>(start), plain = std::make_unique<Program>(start);
@@ -49,7 +40,7 @@ void expectSamePasses(const Program& start, FakeControls& controls, const std::s
 TEST(WireBands, EverySampleGroupDrawsAsLineByLine) {
   for (const Surface& size : kSizes) {
     auto p = makeProgram(size);
-    FakeControls controls = viewControls();
+    FakeControls controls = sampleControls();
     const std::string at = " at " + std::to_string(size.width) + "x" + std::to_string(size.height);
     EXPECT_GE(forEachSampleGroup(*p, controls, [&](const std::string& name) { expectSamePasses(*p, controls, name + at); }),
               10);
@@ -63,7 +54,7 @@ TEST(WireBands, RandomModelsDrawAsLineByLine) {
   for (const Surface& size : kSizes) {
     for (int model = 0; model < 2; ++model) {
       auto p = makeProgram(size);
-      FakeControls controls = viewControls();
+      FakeControls controls = sampleControls();
       PointStore& ps = p->pointstore;
       p->loadstate.pointlayout = 3;
       p->loadstate.curvepoints = 600;
