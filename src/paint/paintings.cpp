@@ -77,7 +77,6 @@ void visit(Program& p, const SortVariant& v, double& counter, Paint paint) {
   counter = double(k);
 }
 
-
 // The ordering measures from the eye: one typed as text that is no number refuses the painting.
 void checkeye(const Program& p) {
   for (const Value* e : {&p.viewstate.eyex, &p.viewstate.eyey, &p.viewstate.eyez}) e->number();
